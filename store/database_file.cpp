@@ -1,0 +1,65 @@
+#include "database_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "little_endian.h"
+
+namespace tomevia {
+
+namespace {
+constexpr std::uint32_t kSeekLimit = 0x80000000u;  // the signed 32-bit seek reaches below this
+}
+
+DatabaseFile::DatabaseFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "Unable to open file \"" + path + "\"");
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw std::system_error(EISDIR, std::generic_category(), "Not a database file \"" + path + "\"");
+    }
+}
+
+DatabaseFile::~DatabaseFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t DatabaseFile::Read(std::uint32_t position, void* buffer, std::size_t count) const {
+    if (position >= kSeekLimit) return 0;
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(position) + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+std::string DatabaseFile::ReadBytes(std::uint32_t position, std::uint32_t count) const {
+    if (position >= kSeekLimit || count == 0) return {};
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size <= static_cast<off_t>(position)) return {};
+    auto available = static_cast<std::uint64_t>(st.st_size - static_cast<off_t>(position));
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, available)), '\0');
+    bytes.resize(Read(position, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+std::optional<ItemRange> DatabaseFile::ReadHeadEntry(std::uint32_t headStart, std::uint32_t n) const {
+    unsigned char words[8];
+    std::uint32_t at = headStart + 4u * n;
+    // The two words are read as two reads, each at its own 32-bit position.
+    if (Read(at, words, 4) != 4 || Read(at + 4u, words + 4, 4) != 4) return std::nullopt;
+    return ItemRange{LoadLE32(words), LoadLE32(words + 4)};
+}
+
+}  // namespace tomevia

@@ -1,0 +1,11 @@
+#pragma once
+// The fixed text of each program's help page, before it is cut into lines.
+
+#include <string_view>
+
+namespace tomevia {
+
+extern const std::string_view kTomeviaLHelpText;
+extern const std::string_view kTomeviaWHelpText;
+
+}  // namespace tomevia

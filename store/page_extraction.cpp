@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <string>
+
+#include "lzma_decode.h"
+#include "names.h"
+#include "text_file.h"
+#include "tomevia_store.h"
+
+namespace tomevia {
+
+bool TomeviaStore::ExtractPage(std::uint32_t iPage, const std::string& sFileName) {
+    const std::optional<ItemRange> item = aTomeviaFileStream->ReadHeadEntry(uBeforePageHead, iPage);
+    if (!item) return false;  // the head entry lies beyond the end of the file
+    const std::string sBuf = aTomeviaFileStream->ReadBytes(uBeforePageBody + item->begin, item->length());
+    WriteFileBytes(kScratchFile, sBuf);
+    LZMA_Decode(kScratchFile, sFileName);
+    if (program_.deleteScratchFile) std::remove(kScratchFile);
+    return true;
+}
+
+bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
+    // A name with a folder part keeps only its file name, and "." or ".." name no file:
+    // nothing is read or written outside the working folder.
+    sPage = std::string(ExtractFileName(sPage));
+    if (sPage == "." || sPage == "..") sPage.clear();
+
+    Tomevia_CleanUp(false);
+    try {
+        Status(kRetrievingMessage);
+        const std::string sFileName = aTomeviaDirectory + sPage;
+        const std::optional<std::int32_t> iPage =
+            sPage.size() > 4 ? ParseDecimal(std::string_view(sPage).substr(0, sPage.size() - 4)) : std::nullopt;
+        if (iPage && *iPage >= 0 && static_cast<std::uint32_t>(*iPage) < cHtm && aTomeviaFileStream) {
+            ExtractPage(static_cast<std::uint32_t>(*iPage), sFileName);
+            Tomevia_DownloadImages(ReadFileBytes(sFileName));
+        }
+    } catch (...) {
+        // A failed extraction is silent: the window still shows whatever file is there.
+    }
+    Status(kDisplayingMessage);
+    aNavigate = sPage;
+    window_.Tomevia_OpenHTMLFile(aTomeviaDirectory + sPage);
+    Status("");
+    return true;
+}
+
+}  // namespace tomevia

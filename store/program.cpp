@@ -1,0 +1,45 @@
+#include "program.h"
+
+#include "help_texts.h"
+
+namespace tomevia {
+
+const Program& Program::TomeviaL() {
+    static const Program p{
+        .kind = ProgramKind::TomeviaL,
+        .name = "TomeviaL",
+        .workingFolder = "HTML/",
+        .statusTexts = true,
+        .deleteScratchFile = false,
+        .fileExistsCountsFolders = true,
+        .listsOnlyDottedNames = true,
+        .lineEnd = "\n",
+        .loadListsAtStart = true,
+        .writesStyleSheet = false,
+        .helpText = kTomeviaLHelpText,
+    };
+    return p;
+}
+
+const Program& Program::TomeviaW() {
+    static const Program p{
+        .kind = ProgramKind::TomeviaW,
+        .name = "TomeviaW",
+        .workingFolder = "HTML/",
+        .statusTexts = false,
+        .deleteScratchFile = true,
+        .fileExistsCountsFolders = false,
+        .listsOnlyDottedNames = false,
+        .lineEnd = "\r\n",
+        .loadListsAtStart = false,
+        .writesStyleSheet = true,
+        .helpText = kTomeviaWHelpText,
+    };
+    return p;
+}
+
+const Program& Program::Of(ProgramKind kind) {
+    return kind == ProgramKind::TomeviaL ? TomeviaL() : TomeviaW();
+}
+
+}  // namespace tomevia

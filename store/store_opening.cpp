@@ -1,0 +1,82 @@
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
+#include "database_layout.h"
+#include "names.h"
+#include "tomevia_store.h"
+
+namespace tomevia {
+
+TomeviaStore::TomeviaStore(const Program& program, WindowCalls& window, std::string exeName)
+    : program_(program), window_(window), exeName_(std::move(exeName)) {}
+
+bool TomeviaStore::FileExists(const std::string& path) const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return program_.fileExistsCountsFolders || !S_ISDIR(st.st_mode);
+}
+
+void TomeviaStore::Status(const char* text) {
+    if (program_.statusTexts) window_.Tomevia_Message(text);
+}
+
+void TomeviaStore::OpenDatabase() {
+    aTomeviaFileStream = std::make_unique<DatabaseFile>(aTomeviaFile);
+
+    std::array<unsigned char, 4 * kHeaderWords> bytes{};
+    aTomeviaFileStream->Read(kHeaderPosition, bytes.data(), bytes.size());
+    const HeaderWords h = HeaderWords::FromBytes(bytes);
+    cKey = h.cKey;
+    cHtm = h.cHtm;
+    cJpg = h.cJpg;
+    cKeyW = h.cKeyW;
+    cHtmW = h.cHtmW;
+    cJpgW = h.cJpgW;
+    cTitleL = h.cTitleL;
+    cKeyL = h.cKeyL;
+
+    const SectionOffsets s = SectionOffsets::From(h);
+    uBeforeKeyBody = s.uBeforeKeyBody;
+    uBeforeKeyHead = s.uBeforeKeyHead;
+    uBeforePageHead = s.uBeforePageHead;
+    uBeforeJpgHead = s.uBeforeJpgHead;
+    uBeforePageBody = s.uBeforePageBody;
+    uBeforeJpgBody = s.uBeforeJpgBody;
+}
+
+bool TomeviaStore::Tomevia_Initializate() {
+    try {
+        const std::string folder(ExtractFilePath(exeName_));
+        aTomeviaFile = folder + kDatabaseName;
+        aTomeviaDirectory = folder + std::string(program_.workingFolder);
+
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(aTomeviaDirectory, ignored))
+            std::filesystem::create_directories(aTomeviaDirectory, ignored);
+
+        if (!FileExists(aTomeviaFile)) {
+            window_.ShowErrorBox(kMissingDatabaseMessage);
+            window_.RequestEnd();
+            return false;
+        }
+
+        Tomevia_CleanUp(true);
+        OpenDatabase();
+        List_Titles.emplace();
+        List_Keywords.emplace();
+    } catch (...) {
+        window_.ShowErrorBox(kOpenFailedMessage);
+        window_.RequestEnd();
+        return false;
+    }
+
+    // What fails from here on passes to the window's own error handling.
+    Tomevia_WriteCSS();
+    if (program_.loadListsAtStart) Tomevia_SearchInit();
+    Tomevia_Help();
+    return true;
+}
+
+}  // namespace tomevia

@@ -1,0 +1,157 @@
+#include <sys/stat.h>
+
+#include "store_fixture.h"
+
+namespace tomevia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The worked example: header words 3, 5, 2, 10, 300, 200, 40, 30.
+TestDatabase WorkedExample() {
+    TestDatabase db;
+    db.titleText = std::string(40, 't');
+    db.keywordText = std::string(30, 'k');
+    db.keywords.body = std::string(10, '\0');
+    db.keywords.head = {0, 2, 4, 10};
+    db.pages.body = std::string(300, '\0');
+    db.pages.head = {0, 60, 120, 180, 240, 300};
+    db.images.body = std::string(200, '\0');
+    db.images.head = {0, 100, 200};
+    return db;
+}
+
+TEST_P(BothProgramsTest, WorkedExampleGivesTheSectionOffsets) {
+    TestDatabase db = WorkedExample();
+    ASSERT_EQ((std::array<std::uint32_t, 8>{3, 5, 2, 10, 300, 200, 40, 30}), db.Header());
+    TomeviaStore& s = Open(db, P());
+    EXPECT_EQ(3u, s.cKey);
+    EXPECT_EQ(5u, s.cHtm);
+    EXPECT_EQ(2u, s.cJpg);
+    EXPECT_EQ(10u, s.cKeyW);
+    EXPECT_EQ(300u, s.cHtmW);
+    EXPECT_EQ(200u, s.cJpgW);
+    EXPECT_EQ(40u, s.cTitleL);
+    EXPECT_EQ(30u, s.cKeyL);
+    EXPECT_EQ(322u, s.uBeforeKeyBody);
+    EXPECT_EQ(332u, s.uBeforeKeyHead);
+    EXPECT_EQ(348u, s.uBeforePageHead);
+    EXPECT_EQ(372u, s.uBeforeJpgHead);
+    EXPECT_EQ(384u, s.uBeforePageBody);
+    EXPECT_EQ(684u, s.uBeforeJpgBody);
+    EXPECT_EQ(884u, db.Bytes().size());  // the image body ends the file
+    // Keyword item 1 (list entry 3) lies through the words at 336 and 340: bytes 2 to 4.
+    std::string item;
+    item.push_back(7);
+    item.push_back(0);
+    std::string bytes = db.Bytes();
+    bytes.replace(322 + 2, 2, item);
+    WriteAll(DatabasePath(), bytes);
+    TomeviaStore& reopened = MakeStore(P());
+    reopened.Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::uint16_t>{7}, reopened.Tomevia_KeywordPages(3));
+}
+
+TEST_P(BothProgramsTest, PathsLieBesideTheProgramWhateverTheCurrentDirectory) {
+    TomeviaStore& s = Open(TestDatabase{}, P());
+    EXPECT_EQ((programDir_ / "Tomevia.tmv").string(), s.aTomeviaFile);
+    EXPECT_EQ((programDir_ / "HTML").string() + "/", s.aTomeviaDirectory);
+    EXPECT_TRUE(fs::is_directory(WorkingFolder()));
+    EXPECT_TRUE(s.aNavigate.empty());
+    ASSERT_TRUE(s.List_Titles && s.List_Keywords);
+}
+
+TEST_P(BothProgramsTest, MissingDatabaseShowsOneBoxAndTouchesNothing) {
+    fs::create_directories(WorkingFolder());
+    WriteAll(WorkingFolder() / "12.htm", "left");
+    TomeviaStore& s = MakeStore(P());
+    s.Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window_.errorBoxes);
+    EXPECT_EQ(1, window_.endRequests);
+    EXPECT_TRUE(fs::exists(WorkingFolder() / "12.htm"));
+    EXPECT_TRUE(window_.opened.empty());
+    EXPECT_FALSE(s.aTomeviaFileStream);
+    EXPECT_FALSE(s.List_Titles);
+}
+
+TEST_P(BothProgramsTest, MissingDatabaseStillCreatesTheWorkingFolder) {
+    MakeStore(P()).Tomevia_Initializate();
+    EXPECT_TRUE(fs::is_directory(WorkingFolder()));
+    EXPECT_FALSE(fs::exists(WorkingFolder() / "help.html"));
+}
+
+TEST_P(BothProgramsTest, UnreadableDatabaseCleansFirstThenFails) {
+    if (geteuid() == 0) {
+        // Root reads any file: a folder of that name stands in for TomeviaL, which counts
+        // folders as present; TomeviaW counts it as missing, so it is tested only as L.
+        if (GetParam() == ProgramKind::TomeviaW) GTEST_SKIP() << "needs a file that root cannot read";
+        fs::create_directories(DatabasePath());
+    } else {
+        Write(TestDatabase{});
+        fs::permissions(DatabasePath(), fs::perms::none);
+    }
+    fs::create_directories(WorkingFolder());
+    WriteAll(WorkingFolder() / "3.jpg", "x");
+    WriteAll(WorkingFolder() / "tomevia.css", "kept");
+    TomeviaStore& s = MakeStore(P());
+    s.Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::string>{kOpenFailedMessage}, window_.errorBoxes);
+    EXPECT_EQ(1, window_.endRequests);
+    EXPECT_FALSE(fs::exists(WorkingFolder() / "3.jpg"));
+    EXPECT_TRUE(fs::exists(WorkingFolder() / "tomevia.css"));
+    EXPECT_FALSE(s.aTomeviaFileStream);
+    EXPECT_TRUE(window_.opened.empty());
+}
+
+TEST(StoreOpening, AFolderNamedLikeTheDatabaseIsMissingForTomeviaW) {
+    char pattern[] = "/tmp/folivane-test-XXXXXX";
+    fs::path root = mkdtemp(pattern);
+    fs::create_directories(root / "Tomevia.tmv");
+    RecordingWindow window;
+    TomeviaStore s(Program::TomeviaW(), window, (root / "TomeviaW").string());
+    s.Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window.errorBoxes);
+    fs::remove_all(root);
+}
+
+// Short files: each header word takes the bytes there are, zero for the rest.
+TEST_P(BothProgramsTest, ShortFilesOpenWithZeroFilledHeaderWords) {
+    struct Case {
+        std::size_t length;
+        std::uint32_t cKey, cHtm;
+    };
+    TestDatabase db;
+    db.Set(cKey, 0x04030201).Set(cHtm, 0x08070605);
+    const std::string full = db.Bytes();
+    for (Case c : {Case{0, 0, 0}, Case{100, 0, 0}, Case{222, 0x0201, 0}, Case{226, 0x04030201, 0x0605}}) {
+        SCOPED_TRACE(c.length);
+        WriteAll(DatabasePath(), full.substr(0, c.length));
+        TomeviaStore& s = MakeStore(P());
+        s.Tomevia_Initializate();
+        EXPECT_TRUE(window_.errorBoxes.empty());
+        EXPECT_EQ(c.cKey, s.cKey);
+        EXPECT_EQ(c.cHtm, s.cHtm);
+        if (c.length < 222) {
+            EXPECT_EQ(252u, s.uBeforeKeyBody);
+            EXPECT_EQ(252u, s.uBeforeKeyHead);
+            EXPECT_EQ(256u, s.uBeforePageHead);
+            EXPECT_EQ(260u, s.uBeforeJpgHead);
+            EXPECT_EQ(264u, s.uBeforePageBody);
+            EXPECT_EQ(264u, s.uBeforeJpgBody);
+        }
+    }
+}
+
+TEST_P(BothProgramsTest, OffsetsWrapModulo2To32) {
+    TestDatabase db;
+    db.Set(cTitleL, 0xFFFFFFFF).Set(cKeyL, 10).Set(cKey, 0xFFFFFFFF);
+    TomeviaStore& s = Open(db, P());
+    EXPECT_EQ(261u, s.uBeforeKeyBody);  // 252 + 2^32 - 1 + 10
+    EXPECT_EQ(261u, s.uBeforePageHead);  // 4 * (2^32 - 1 + 1) wraps to 0
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BothProgramsTest, ::testing::Values(ProgramKind::TomeviaL, ProgramKind::TomeviaW),
+                         ProgramName);
+
+}  // namespace
+}  // namespace tomevia::testing
