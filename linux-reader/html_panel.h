@@ -1,0 +1,28 @@
+#pragma once
+// The HTML panel: a text browser that follows no link itself. A left click on a link
+// (pressed and released less than 4 pixels apart) reports the link's target as written
+// in the page, from a queued call once the mouse event is over.
+
+#include <QPoint>
+#include <QTextBrowser>
+
+namespace tomeviaL {
+
+class HtmlPanelWidget : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HtmlPanelWidget(QWidget* parent = nullptr);
+
+signals:
+    void HotClick(const QString& href);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint pressAt_;
+    QString pressedAnchor_;
+};
+
+}  // namespace tomeviaL

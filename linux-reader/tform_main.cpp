@@ -1,0 +1,70 @@
+#include "tform_main.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "keyword_list_model.h"
+#include "message_boxes.h"
+#include "random_page.h"
+
+namespace tomeviaL {
+
+TForm_Main::TForm_Main(const QString& exeName, QWidget* parent)
+    : QMainWindow(parent),
+      keywordModel_(new KeywordListModel(this)),
+      store_(tomevia::Program::TomeviaL(), *this,
+             QFile::encodeName(exeName.isEmpty() ? QCoreApplication::applicationFilePath() : exeName).toStdString()) {
+    ui_.setupUi(this);
+    ui_.ListBox->setModel(keywordModel_);
+    ui_.ListBox->viewport()->installEventFilter(this);
+
+    connect(ui_.Button_Title, &QPushButton::clicked, this, &TForm_Main::Button_TitleClick);
+    connect(ui_.Button_Subject, &QPushButton::clicked, this, &TForm_Main::Button_SubjectClick);
+    connect(ui_.Button_Keyword, &QPushButton::clicked, this, &TForm_Main::Button_KeywordClick);
+    connect(ui_.Edit_Keywords, &QLineEdit::textChanged, this, &TForm_Main::Edit_KeywordsChange);
+    connect(ui_.Combo_Keywords, &QComboBox::currentIndexChanged, this, &TForm_Main::Edit_KeywordsChange);
+    connect(ui_.HtmlPanel, &HtmlPanelWidget::HotClick, this, &TForm_Main::HtmlPanelHotClick);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    ui_.Button_Subject->setFocus();
+
+    FormCreate();
+}
+
+TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::FormCreate() {
+    ui_.Combo_Keywords->setCurrentIndex(0);
+    store_.Tomevia_Initializate();
+    if (store_.List_Keywords) keywordModel_->SetSource(&*store_.List_Keywords);
+}
+
+void TForm_Main::Button_TitleClick() { store_.Tomevia_Navigate(tomevia::kTitleIndexPage); }
+
+void TForm_Main::Button_SubjectClick() { store_.Tomevia_Navigate(tomevia::kSubjectIndexPage); }
+
+void TForm_Main::Button_KeywordClick() {
+    // Pages 1 to cHtm - 1: page 0, the style sheet, is never drawn. Without such a page
+    // there is nothing to draw.
+    if (store_.cHtm < 2) return;
+    const std::int64_t iRandom = RandomDraw(random_, std::int64_t{store_.cHtm} - 1) + 1;
+    store_.Tomevia_Navigate(std::to_string(iRandom) + ".htm");
+}
+
+void TForm_Main::Tomevia_Message(const std::string& sMessage) {
+    ui_.StatusBar->showMessage(QString::fromLocal8Bit(sMessage));
+}
+
+void TForm_Main::ShowErrorBox(const std::string& sText) {
+    tomeviaL::ShowErrorBox(this, {DefaultCaption(), QString::fromLocal8Bit(sText), QMessageBox::Ok});
+}
+
+void TForm_Main::RequestEnd() {
+    // Still ends the program when asked before the event loop runs.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace tomeviaL

@@ -1,0 +1,444 @@
+// TomeviaL's window driven against small databases: its layout, the buttons and the
+// random sequence, the HTML panel's links and images, the error boxes, the keyword
+// filter and the keyword page.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "keyword_filter.h"
+#include "keyword_list_model.h"
+#include "window_fixture.h"
+
+using namespace tomeviaL;
+using namespace tomeviaL::testing;
+using tomevia::testing::JoinEntries;
+
+namespace {
+
+constexpr int kPages = 2700;
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Pages 0 to 2699: page 0 a style sheet, 12 a page with a link and an image, the two
+// index pages, the rest empty. Keyword list entries from 2 on carry the items below.
+TestDatabase Sample() {
+    TestDatabase db;
+    std::vector<std::string> titles{""};
+    for (int k = 0; k < kPages; ++k) {
+        if (k == 0) db.Page("body { color: black; }");
+        else if (k == 12) db.Page("<html><body><p><a href=\"pages/2537.htm\">To the title index</a></p><img src=\"3.jpg\"></body></html>");
+        else if (k == 2537) db.Page("<html><body><h1>Title index</h1><a href=\"12.htm\">Twelve</a></body></html>");
+        else if (k == 2670) db.Page("<html><body><h1>Subject index</h1></body></html>");
+        else db.RawPage("");
+        titles.push_back("Title " + std::to_string(k));
+    }
+    for (int m = 0; m < 4; ++m) db.Image(JpegBytes(QColor(60 * m, 80, 200)));
+    db.titleText = JoinEntries(titles);
+    // Entry 0 is the last title, entry 1 empty; then the keywords of items 0 on.
+    const std::vector<std::string> keywords{"", "", "alpha", "alphabet", "beta", "Alpha", "xalpha", "al", "broken", "alpha"};
+    db.keywordText = JoinEntries(keywords);
+    db.Keyword({12, 2537});    // alpha
+    db.Keyword({7, 3, 7});     // alphabet
+    db.Keyword({});            // beta
+    db.Keyword({1});           // Alpha
+    db.Keyword({2});           // xalpha
+    db.Keyword({4});           // al
+    db.Keyword({65000});       // broken: no title for that page
+    db.Keyword({9});           // alpha again
+    return db;
+}
+
+QStringList Items(TForm_Main& w) {
+    QStringList items;
+    auto* model = w.Form().ListBox->model();
+    for (int r = 0; r < model->rowCount(); ++r) items << model->index(r, 0).data().toString();
+    return items;
+}
+
+void SelectRow(TForm_Main& w, int row) {
+    QListView* list = w.Form().ListBox;
+    list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace
+
+class TomeviaLWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowing();
+    void layoutFollowsResizing();
+    void indexButtonsNavigate();
+    void randomSequenceIsTheSameEveryRun();
+    void randomWithOnePageBesidesTheStyleSheet();
+    void clickedLinkNavigatesToItsFileName();
+    void hotClickTakesTheFileNamePart_data();
+    void hotClickTakesTheFileNamePart();
+    void imagesComeOnlyFromTheWorkingFolder_data();
+    void imagesComeOnlyFromTheWorkingFolder();
+    void missingPageFileShowsTheOpenErrorBox();
+    void missingDatabaseEndsTheProgram();
+    void filterModes_data();
+    void filterModes();
+    void shortFilterTextKeepsTheList();
+    void keywordPageBytes_data();
+    void keywordPageBytes();
+    void keywordPageWithoutTitleShowsErrorOnSearching();
+    void declaredCharsetIsHonoured();
+};
+
+void TomeviaLWindowTest::firstShowing() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Ui::TForm_Main& ui = w.Form();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Folivane for Linux"));
+    QCOMPARE(w.size(), QSize(605, 421));
+    QCOMPARE(ui.Combo_Keywords->currentText(), QStringLiteral("Start"));
+    QCOMPARE(ui.Combo_Keywords->count(), 2);
+    QCOMPARE(ui.Combo_Keywords->itemText(1), QStringLiteral("Contain"));
+    QVERIFY(!ui.Combo_Keywords->isEditable());
+    QCOMPARE(ui.ListBox->model()->rowCount(), 0);
+    QVERIFY(ui.StatusBar->currentMessage().isEmpty());
+    QVERIFY(ui.Edit_Keywords->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), ui.Button_Subject);
+    QVERIFY(f.boxes.empty());
+
+    // Captions and hints; the keyword list shows none.
+    QCOMPARE(ui.Group_Actions->title(), QStringLiteral("Actions"));
+    QCOMPARE(ui.Group_Keywords->title(), QStringLiteral("Keywords"));
+    QCOMPARE(ui.Button_Title->text(), QStringLiteral("Title Index"));
+    QCOMPARE(ui.Button_Subject->text(), QStringLiteral("Subject Index"));
+    QCOMPARE(ui.Button_Keyword->text(), QStringLiteral("Random Keyword"));
+    QCOMPARE(ui.Button_Title->toolTip(), QStringLiteral("Go to title index"));
+    QCOMPARE(ui.Button_Subject->toolTip(), QStringLiteral("Go to Subject Index"));
+    QCOMPARE(ui.Button_Keyword->toolTip(), QStringLiteral("Go to an random document"));
+    QCOMPARE(ui.Edit_Keywords->toolTip(), QStringLiteral("Filter keywords"));
+    QCOMPARE(ui.Combo_Keywords->toolTip().split('\n'),
+             (QStringList{"Choose keywords filter option", "Start: keywords starts with provided word",
+                          "Contain: keywords which contain provided word"}));
+    QVERIFY(ui.ListBox->toolTip().isEmpty());
+
+    // Places of the left column.
+    QCOMPARE(ui.Panel_Left->geometry(), QRect(0, 0, 149, 397));
+    QCOMPARE(ui.Group_Actions->geometry(), QRect(0, 0, 149, 94));
+    QCOMPARE(ui.Button_Title->geometry(), QRect(0, 0, 147, 25));
+    QCOMPARE(ui.Button_Subject->geometry(), QRect(0, 25, 147, 25));
+    QCOMPARE(ui.Button_Keyword->geometry(), QRect(0, 49, 147, 25));
+    QCOMPARE(ui.Edit_Keywords->size(), QSize(68, 23));
+    QCOMPARE(ui.Combo_Keywords->size(), QSize(75, 21));
+    QCOMPARE(ui.Combo_Keywords->x() - ui.Edit_Keywords->x(), 68);
+    QCOMPARE(ui.HtmlPanel->geometry().left(), 149);
+    QCOMPARE(ui.StatusBar->height(), 24);
+
+    // Tab order: the three buttons, the list, the filter box, the filter choice.
+    QWidget* expected[] = {ui.Button_Subject, ui.Button_Title, ui.Button_Keyword, ui.ListBox, ui.Edit_Keywords, ui.Combo_Keywords};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i + 1]);
+    }
+
+    // The help page is on show and written as one line with one LF.
+    QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Folivane"));
+    const QByteArray help = ReadFile(f.WorkingFolder() + "help.html");
+    QVERIFY(help.startsWith("<body><center><h2>Folivane</h2></center><br><br>"));
+    QCOMPARE(help.count('\n'), 1);
+    QVERIFY(help.endsWith('\n'));
+}
+
+void TomeviaLWindowTest::layoutFollowsResizing() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const Ui::TForm_Main& ui = w.Form();
+    const int listHeight = ui.ListBox->height();
+    const int panelWidth = ui.HtmlPanel->width();
+    w.resize(805, 521);
+    QTRY_COMPARE(ui.HtmlPanel->width(), panelWidth + 200);
+    QCOMPARE(ui.Panel_Left->width(), 149);
+    QCOMPARE(ui.Group_Actions->height(), 94);
+    QCOMPARE(ui.ListBox->height(), listHeight + 100);
+    QCOMPARE(ui.Edit_Keywords->size(), QSize(68, 23));
+    QCOMPARE(ui.StatusBar->width(), 805);
+}
+
+void TomeviaLWindowTest::indexButtonsNavigate() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.Form().Button_Title->click();
+    QCOMPARE(w.Store().aNavigate, std::string("2537.htm"));
+    QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Title index"));
+    QVERIFY(w.Form().StatusBar->currentMessage().isEmpty());
+    w.Form().Button_Subject->click();
+    QCOMPARE(w.Store().aNavigate, std::string("2670.htm"));
+    QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Subject index"));
+    QVERIFY(!QFile::exists(f.WorkingFolder() + "2537.htm"));
+    QVERIFY(f.boxes.empty());
+}
+
+void TomeviaLWindowTest::randomSequenceIsTheSameEveryRun() {
+    // MT19937 from seed 0, two outputs a draw, modulo cHtm - 1, plus 1.
+    const std::vector<std::string> expected{"390.htm", "1603.htm", "1460.htm", "1611.htm", "1065.htm"};
+    for (int run = 0; run < 2; ++run) {
+        WindowFixture f;
+        TForm_Main& w = f.Start(Sample());
+        for (const std::string& page : expected) {
+            w.Form().Button_Keyword->click();
+            QCOMPARE(w.Store().aNavigate, page);
+        }
+    }
+}
+
+void TomeviaLWindowTest::randomWithOnePageBesidesTheStyleSheet() {
+    WindowFixture f;
+    TestDatabase db;
+    db.Page("css").Page("<html><body>only page</body></html>");
+    TForm_Main& w = f.Start(db);
+    for (int i = 0; i < 20; ++i) {
+        w.Form().Button_Keyword->click();
+        QCOMPARE(w.Store().aNavigate, std::string("1.htm"));
+    }
+}
+
+void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Store().Tomevia_Navigate("12.htm");
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    QTextCursor cursor = panel->document()->find("title index");
+    QVERIFY(!cursor.isNull());
+    cursor.setPosition(cursor.selectionStart() + 2);
+    const QPoint at = panel->cursorRect(cursor).center();
+    QCOMPARE(panel->anchorAt(at), QStringLiteral("pages/2537.htm"));
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(w.Store().aNavigate, std::string("2537.htm"));
+    QVERIFY(panel->toPlainText().contains("Title index"));
+
+    // A drag of 4 pixels or more is no click.
+    w.Store().Tomevia_Navigate("12.htm");
+    cursor = panel->document()->find("title index");
+    cursor.setPosition(cursor.selectionStart() + 2);
+    const QPoint start = panel->cursorRect(cursor).center();
+    QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
+    QTest::qWait(50);
+    QCOMPARE(w.Store().aNavigate, std::string("12.htm"));
+}
+
+void TomeviaLWindowTest::hotClickTakesTheFileNamePart_data() {
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("navigated");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("page link") << "2537.htm" << "2537.htm" << false;
+    QTest::newRow("folder part") << "pages/12.htm" << "12.htm" << false;
+    QTest::newRow("backslash folder") << "dir\\12.htm" << "12.htm" << false;
+    QTest::newRow("outside address") << "http://example.org/wiki/12.htm" << "12.htm" << false;
+    QTest::newRow("outside non-page") << "http://example.org/x.html" << "x.html" << true;
+    QTest::newRow("mail") << "mailto:someone@example.org" << "someone@example.org" << true;
+    QTest::newRow("fragment") << "12.htm#part" << "12.htm#part" << true;
+    QTest::newRow("help page again") << "help.html" << "help.html" << false;
+    QTest::newRow("escape attempt") << "../../etc/12.htm" << "12.htm" << false;
+}
+
+void TomeviaLWindowTest::hotClickTakesTheFileNamePart() {
+    QFETCH(QString, href);
+    QFETCH(QString, navigated);
+    QFETCH(bool, box);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.HtmlPanelHotClick(href);
+    QCOMPARE(QString::fromStdString(w.Store().aNavigate), navigated);
+    QCOMPARE(!f.boxes.empty(), box);
+    if (box) {
+        QCOMPARE(f.boxes.front().caption, QStringLiteral("Unable to open HTML file"));
+        QVERIFY(f.boxes.front().text.startsWith("HTML File: " + f.WorkingFolder() + navigated + "\rError: "));
+        QCOMPARE(f.boxes.front().button, QMessageBox::Cancel);
+    }
+}
+
+void TomeviaLWindowTest::imagesComeOnlyFromTheWorkingFolder_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("written image") << "3.jpg" << true;
+    QTest::newRow("leading zeros") << "003.jpg" << false;
+    QTest::newRow("other case") << "3.JPG" << false;
+    QTest::newRow("folder part") << "images/3.jpg" << false;
+    QTest::newRow("outside the folder") << "../outside.jpg" << false;
+    QTest::newRow("absolute") << "/tmp/outside.jpg" << false;
+    QTest::newRow("no image") << "help.html" << false;
+    QTest::newRow("missing") << "2.jpg" << false;
+}
+
+void TomeviaLWindowTest::imagesComeOnlyFromTheWorkingFolder() {
+    QFETCH(QString, url);
+    QFETCH(bool, picture);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    QImage outside(4, 4, QImage::Format_RGB32);
+    outside.fill(Qt::red);
+    outside.save(f.ProgramDir() + "/outside.jpg");
+    outside.save("/tmp/outside.jpg");
+    w.Store().Tomevia_Navigate("12.htm");
+    QCOMPARE(!w.HtmlGetImageX(url).isNull(), picture);
+}
+
+void TomeviaLWindowTest::missingPageFileShowsTheOpenErrorBox() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    const QString shown = w.Form().HtmlPanel->toPlainText();
+    w.Store().Tomevia_Navigate("9999.htm");  // beyond cHtm
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    const QString path = f.WorkingFolder() + "9999.htm";
+    QCOMPARE(f.boxes[0].caption, QStringLiteral("Unable to open HTML file"));
+    QCOMPARE(f.boxes[0].button, QMessageBox::Cancel);
+    QVERIFY(f.boxes[0].text.startsWith("HTML File: " + path + "\rError: "));
+    QVERIFY(f.boxes[0].text.mid(f.boxes[0].text.indexOf("Error: ")).contains(path));
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);  // the panel keeps its page
+    QVERIFY(w.Form().StatusBar->currentMessage().isEmpty());
+}
+
+void TomeviaLWindowTest::missingDatabaseEndsTheProgram() {
+    WindowFixture f;
+    QSignalSpy quit(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    TForm_Main& w = f.StartWithoutDatabase();
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Tomevia database file Tomevia.tmv does not exists!"));
+    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
+    QCOMPARE(f.boxes[0].caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QVERIFY(QDir(f.WorkingFolder()).exists());
+    QVERIFY(w.Form().HtmlPanel->toPlainText().isEmpty());
+    // The end is queued for the event loop; it is not run here, or the test would end.
+}
+
+void TomeviaLWindowTest::filterModes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("start") << "al" << int(kStart) << QStringList{"alpha", "alphabet", "al", "alpha"};
+    QTest::newRow("start is case-sensitive") << "Al" << int(kStart) << QStringList{"Alpha"};
+    QTest::newRow("start longer than entries") << "alphabets" << int(kStart) << QStringList{};
+    QTest::newRow("contain") << "lph" << int(kContain) << QStringList{"alpha", "alphabet", "Alpha", "xalpha", "alpha"};
+    QTest::newRow("other mode lists all from entry 1") << "zz" << 5
+                                                       << QStringList{"", "alpha", "alphabet", "beta", "Alpha", "xalpha", "al", "broken", "alpha"};
+    // Entry 0 (the last title) is never listed, even when it passes.
+    QTest::newRow("entry 0 never listed") << "Title 2699" << int(kContain) << QStringList{};
+}
+
+void TomeviaLWindowTest::filterModes() {
+    QFETCH(QString, text);
+    QFETCH(int, mode);
+    QFETCH(QStringList, items);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.Form().Combo_Keywords->setCurrentIndex(mode < 2 ? mode : -1);
+    if (mode >= 2) QCOMPARE(w.Form().Combo_Keywords->currentIndex(), -1);
+    w.Form().Edit_Keywords->setText(text);
+    QCOMPARE(Items(w), items);
+}
+
+void TomeviaLWindowTest::shortFilterTextKeepsTheList() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.Form().Edit_Keywords->setText("a");
+    QVERIFY(Items(w).isEmpty());
+    w.Form().Edit_Keywords->setText("alphab");
+    QCOMPARE(Items(w), QStringList{"alphabet"});
+    w.Form().Edit_Keywords->setText("a");
+    QCOMPARE(Items(w), QStringList{"alphabet"});
+    // Changing the mode refilters at once when the text has two bytes or more.
+    w.Form().Edit_Keywords->setText("ph");
+    QVERIFY(Items(w).isEmpty());
+    w.Form().Combo_Keywords->setCurrentIndex(kContain);
+    QCOMPARE(Items(w).size(), 5);
+}
+
+void TomeviaLWindowTest::keywordPageBytes_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("page");
+    const QByteArray opening = "<html><body><center><h1>Folivane</h1></center>";
+    QTest::newRow("two pages") << "alpha" << 0
+                               << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n";
+    QTest::newRow("repeated page") << "alphabet" << 0
+                                   << opening + " <a href=\"7.htm\">Title 7</a><br>\n <a href=\"3.htm\">Title 3</a><br>\n"
+                                                " <a href=\"7.htm\">Title 7</a><br>\n";
+    QTest::newRow("no pages") << "beta" << 0 << opening + "\n";
+    // The second "alpha" entry shows in the list, but the first one decides.
+    QTest::newRow("duplicate entry") << "alpha" << 2
+                                     << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n";
+}
+
+void TomeviaLWindowTest::keywordPageBytes() {
+    QFETCH(QString, filter);
+    QFETCH(int, row);
+    QFETCH(QByteArray, page);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Form().Edit_Keywords->setText(filter);
+    QVERIFY(w.Form().ListBox->model()->rowCount() > row);
+    SelectRow(w, row);
+    QListView* list = w.Form().ListBox;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    QTRY_COMPARE(ReadFile(f.WorkingFolder() + "search.html"), page);
+    QVERIFY(f.boxes.empty());
+    QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Folivane"));
+    // Navigating keeps the search page.
+    w.Form().Button_Subject->click();
+    QVERIFY(QFile::exists(f.WorkingFolder() + "search.html"));
+}
+
+void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.Form().Edit_Keywords->setText("broken");
+    SelectRow(w, 0);
+    const QString shown = w.Form().HtmlPanel->toPlainText();
+    w.ListBoxDblClick();
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Error on searching"));
+    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
+    QVERIFY(!QFile::exists(f.WorkingFolder() + "search.html"));
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
+
+    // No selection looks for the empty text: entry 1 is empty and has no item.
+    w.Form().ListBox->clearSelection();
+    f.boxes.clear();
+    w.ListBoxDblClick();
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(ReadFile(f.WorkingFolder() + "search.html"), QByteArray("<html><body><center><h1>Folivane</h1></center>\n"));
+}
+
+void TomeviaLWindowTest::declaredCharsetIsHonoured() {
+    WindowFixture f;
+    TestDatabase db;
+    db.Page("css");
+    db.Page("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>caf\xe9</body></html>");
+    db.Page("<html><body>na\xc3\xafve</body></html>");       // no declaration, valid UTF-8
+    db.Page("<html><body>plain ASCII only</body></html>");
+    TForm_Main& w = f.Start(db);
+    w.Store().Tomevia_Navigate("1.htm");
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString::fromUtf8("caf\xc3\xa9"));
+    w.Store().Tomevia_Navigate("2.htm");
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString::fromUtf8("na\xc3\xafve"));
+    w.Store().Tomevia_Navigate("3.htm");
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QStringLiteral("plain ASCII only"));
+}
+
+QTEST_MAIN(TomeviaLWindowTest)
+#include "tomeviaL_window_test.moc"

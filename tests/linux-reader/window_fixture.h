@@ -1,0 +1,65 @@
+#pragma once
+// A program folder in a temporary directory holding a small database, the current
+// directory moved into it (where "temp.dat" goes), and every message box recorded.
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "message_boxes.h"
+#include "tform_main.h"
+#include "tomevia_db_writer.h"
+
+namespace tomeviaL::testing {
+
+using tomevia::testing::TestDatabase;
+
+inline std::string JpegBytes(QColor colour) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+class WindowFixture {
+public:
+    WindowFixture() : oldCwd_(QDir::currentPath()) {
+        QDir(dir_.path()).mkpath("reader");
+        QDir(dir_.path()).mkpath("cwd");
+        QDir::setCurrent(dir_.path() + "/cwd");
+        SetBoxHook([this](const BoxRequest& box) { boxes.push_back(box); });
+    }
+    ~WindowFixture() {
+        window.reset();
+        SetBoxHook({});
+        QDir::setCurrent(oldCwd_);
+    }
+
+    QString ProgramDir() const { return dir_.path() + "/reader"; }
+    QString WorkingFolder() const { return ProgramDir() + "/HTML/"; }
+    QString Cwd() const { return dir_.path() + "/cwd"; }
+
+    TForm_Main& Start(const TestDatabase& db) {
+        db.WriteTo((ProgramDir() + "/Tomevia.tmv").toStdString());
+        return StartWithoutDatabase();
+    }
+    TForm_Main& StartWithoutDatabase() {
+        window = std::make_unique<TForm_Main>(ProgramDir() + "/TomeviaL");
+        return *window;
+    }
+
+    std::vector<BoxRequest> boxes;
+    std::unique_ptr<TForm_Main> window;
+
+private:
+    QTemporaryDir dir_;
+    QString oldCwd_;
+};
+
+}  // namespace tomeviaL::testing
