@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  liblzma-dev
+  liblzma-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev
-  dict-foldoc
+  dict-foldoc fonts-dejavu-core
   xvfb xauth imagemagick
 )
 

@@ -104,23 +104,32 @@ std::array<std::uint32_t, 8> TestDatabase::Header() const {
     return h;
 }
 
-std::string TestDatabase::Bytes() const {
-    std::string out(220, '\0');
-    for (std::uint32_t word : Header()) AppendLE32(out, word);
-    out += titleText;
-    out += keywordText;
-    out += keywords.body;
+template <typename Sink>
+void TestDatabase::WriteSections(Sink&& sink) const {
+    std::string fixed(220, '\0');
+    for (std::uint32_t word : Header()) AppendLE32(fixed, word);
+    sink(fixed);
+    sink(titleText);
+    sink(keywordText);
+    sink(keywords.body);
+    std::string heads;
     for (const HeadBody* table : {&keywords, &pages, &images})
-        for (std::uint32_t offset : table->head) AppendLE32(out, offset);
-    out += pages.body;
-    out += images.body;
+        for (std::uint32_t offset : table->head) AppendLE32(heads, offset);
+    sink(heads);
+    sink(pages.body);
+    sink(images.body);
+}
+
+std::string TestDatabase::Bytes() const {
+    std::string out;
+    WriteSections([&out](std::string_view part) { out.append(part); });
     return out;
 }
 
 void TestDatabase::WriteTo(const std::string& path) const {
-    const std::string bytes = Bytes();
+    // Section by section: a large database is never copied whole.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteSections([&out](std::string_view part) { out.write(part.data(), static_cast<std::streamsize>(part.size())); });
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 

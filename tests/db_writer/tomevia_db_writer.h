@@ -50,6 +50,10 @@ struct TestDatabase {
     std::array<std::uint32_t, 8> Header() const;
     std::string Bytes() const;
     void WriteTo(const std::string& path) const;
+
+private:
+    template <typename Sink>
+    void WriteSections(Sink&& sink) const;
 };
 
 // Titles or keywords joined by grave accents.

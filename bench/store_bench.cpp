@@ -1,0 +1,205 @@
+// What a reader's user feels, each beside a floor measured in the same run: a click until
+// the page is written, the list load, a keystroke of the keyword filter, a keyword page.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <lzma.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "keyword_filter.h"
+#include "keyword_list_model.h"
+#include "large_database.h"
+#include "ratio_reporter.h"
+#include "tomevia_store.h"
+
+namespace folivane::bench {
+
+namespace fs = std::filesystem;
+
+struct QuietWindow : tomevia::WindowCalls {
+    void Tomevia_Message(const std::string&) override {}
+    void Tomevia_OpenHTMLFile(const std::string&) override {}
+    void ShowErrorBox(const std::string&) override {}
+    void RequestEnd() override {}
+};
+
+// The program folder holds the large database; the current directory takes "temp.dat".
+struct Setting {
+    fs::path programDir;
+    QuietWindow window;
+    std::unique_ptr<tomevia::TomeviaStore> store;
+};
+
+Setting& S() {
+    static Setting s;
+    return s;
+}
+
+tomevia::TomeviaStore& Store() { return *S().store; }
+
+std::string ItemBytes(std::uint32_t headStart, std::uint32_t bodyStart, std::uint32_t n) {
+    const tomevia::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(headStart, n);
+    return Store().aTomeviaFileStream->ReadBytes(bodyStart + r.begin, r.length());
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    ::close(fd);
+}
+
+// --- A click: page 1, 200 KiB naming 20 images ---
+
+void Navigate(benchmark::State& state) {
+    const std::string page = std::to_string(kBigPage) + ".htm";
+    for (auto _ : state) Store().Tomevia_Navigate(page);
+}
+
+void NavigateFloor(benchmark::State& state) {
+    const std::string stored = ItemBytes(Store().uBeforePageHead, Store().uBeforePageBody, kBigPage);
+    std::vector<std::string> images;
+    for (std::uint32_t m = 0; m < kBigPageImages; ++m) images.push_back(ItemBytes(Store().uBeforeJpgHead, Store().uBeforeJpgBody, m));
+    const fs::path folder = S().programDir / "floor";
+    fs::create_directories(folder);
+    std::string html(4 * kBigPageBytes, '\0');
+    for (auto _ : state) {
+        lzma_stream strm = LZMA_STREAM_INIT;
+        if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK) std::abort();
+        strm.next_in = reinterpret_cast<const std::uint8_t*>(stored.data());
+        strm.avail_in = stored.size();
+        strm.next_out = reinterpret_cast<std::uint8_t*>(html.data());
+        strm.avail_out = html.size();
+        if (lzma_code(&strm, LZMA_FINISH) != LZMA_STREAM_END) std::abort();
+        const std::size_t size = html.size() - strm.avail_out;
+        lzma_end(&strm);
+        WriteFile(folder / "1.htm", std::string_view(html).substr(0, size));
+        for (std::uint32_t m = 0; m < kBigPageImages; ++m) WriteFile(folder / (std::to_string(m) + ".jpg"), images[m]);
+    }
+}
+
+// --- The list load: 65,536 titles and 1,000,000 keywords ---
+
+void SearchInit(benchmark::State& state) {
+    std::size_t bytes = 0, entries = 0;
+    for (auto _ : state) {
+        Store().List_Titles.emplace();
+        Store().List_Keywords.emplace();
+        Store().Tomevia_SearchInit();
+        bytes = Store().List_Titles->MemoryBytes() + Store().List_Keywords->MemoryBytes();
+        entries = Store().List_Titles->Count() + Store().List_Keywords->Count();
+    }
+    const double texts = double(Store().cTitleL) + double(Store().cKeyL);
+    state.counters["list_bytes"] = double(bytes);
+    state.counters["budget_bytes"] = 1.5 * texts + 16.0 * double(entries);
+}
+
+void SearchInitFloor(benchmark::State& state) {
+    const std::string titles = Store().aTomeviaFileStream->ReadBytes(252, Store().cTitleL);
+    const std::string keywords = Store().aTomeviaFileStream->ReadBytes(252 + Store().cTitleL, Store().cKeyL);
+    for (auto _ : state) {
+        std::size_t accents = 0;
+        for (const std::string* text : {&titles, &keywords}) {
+            const char* p = text->data();
+            const char* end = p + text->size();
+            while (const void* hit = std::memchr(p, '`', static_cast<std::size_t>(end - p))) {
+                ++accents;
+                p = static_cast<const char*>(hit) + 1;
+            }
+        }
+        benchmark::DoNotOptimize(accents);
+    }
+}
+
+// --- A keystroke of the keyword filter over 1,000,000 keywords ---
+
+constexpr std::string_view kTyped = "lo";
+
+void Keystroke(benchmark::State& state, int mode) {
+    tomeviaL::KeywordListModel model;
+    model.SetSource(&*Store().List_Keywords);
+    for (auto _ : state) model.Replace(tomeviaL::FilterKeywords(*Store().List_Keywords, kTyped, mode));
+    state.counters["items"] = double(model.rowCount());
+}
+void KeystrokeStart(benchmark::State& state) { Keystroke(state, tomeviaL::kStart); }
+void KeystrokeContain(benchmark::State& state) { Keystroke(state, tomeviaL::kContain); }
+
+void KeystrokeFloor(benchmark::State& state) {
+    const tomevia::StringList& keywords = *Store().List_Keywords;
+    for (auto _ : state) {
+        std::size_t hits = 0;
+        for (std::size_t i = 1; i < keywords.Count(); ++i) {
+            const std::string_view e = keywords[i];
+            hits += ::memmem(e.data(), e.size(), kTyped.data(), kTyped.size()) != nullptr;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+// --- A keyword page of 5,000 result lines ---
+
+void KeywordPage(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string text;
+        for (std::uint16_t k : Store().Tomevia_KeywordPages(kWideKeywordEntry)) tomevia::AppendResultLine(text, k, Store().PageTitle(k));
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+void KeywordPageFloor(benchmark::State& state) {
+    const tomevia::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(Store().uBeforeKeyHead, kWideKeywordEntry - 2);
+    std::string bytes(r.length(), '\0');
+    for (auto _ : state) benchmark::DoNotOptimize(Store().aTomeviaFileStream->Read(Store().uBeforeKeyBody + r.begin, bytes.data(), bytes.size()));
+}
+
+}  // namespace folivane::bench
+
+int main(int argc, char** argv) {
+    using namespace folivane::bench;
+    // --database=PATH: the large database, inside its program folder.
+    std::string database;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--database=", 11) == 0) database = argv[i] + 11;
+        else args.push_back(argv[i]);
+    }
+    if (database.empty()) {
+        std::fprintf(stderr, "usage: %s --database=PATH/Tomevia.tmv [benchmark flags]\n", argv[0]);
+        return 2;
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+
+    S().programDir = fs::absolute(database).parent_path();
+    fs::create_directories(S().programDir / "cwd");
+    fs::current_path(S().programDir / "cwd");
+    S().store = std::make_unique<tomevia::TomeviaStore>(tomevia::Program::TomeviaL(), S().window, (S().programDir / "TomeviaL").string());
+    S().store->Tomevia_Initializate();
+
+    benchmark::RegisterBenchmark("Navigate", Navigate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("NavigateFloor", NavigateFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SearchInit", SearchInit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SearchInitFloor", SearchInitFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KeystrokeStart", KeystrokeStart)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KeystrokeContain", KeystrokeContain)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KeystrokeFloor", KeystrokeFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KeywordPage", KeywordPage)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("KeywordPageFloor", KeywordPageFloor)->Unit(benchmark::kMicrosecond);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool met = reporter.PrintRatios({
+        {"Navigate", "NavigateFloor", 1.3},
+        {"SearchInit", "SearchInitFloor", 3.0},
+        {"KeystrokeStart", "KeystrokeFloor", 2.0},
+        {"KeystrokeContain", "KeystrokeFloor", 2.0},
+        {"KeywordPage", "KeywordPageFloor", 2.0},
+    });
+    benchmark::Shutdown();
+    return met ? 0 : 1;
+}

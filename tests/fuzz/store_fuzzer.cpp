@@ -1,0 +1,104 @@
+// Opens a fuzzed "Tomevia.tmv" and runs the store's operations on it as both programs:
+// start-up, navigation to page names taken from the input, the image scan of every
+// decoded page, the list load and the keyword lookup. Nothing may crash, hang, leak or
+// write outside the working folder and the scratch file.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tomevia_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct QuietWindow : tomevia::WindowCalls {
+    void Tomevia_Message(const std::string&) override {}
+    void Tomevia_OpenHTMLFile(const std::string&) override {}
+    void ShowErrorBox(const std::string&) override {}
+    void RequestEnd() override {}
+};
+
+fs::path& Root() {
+    static fs::path root = [] {
+        char pattern[] = "/tmp/folivane-fuzz-XXXXXX";
+        fs::path p = mkdtemp(pattern);
+        fs::create_directories(p / "reader");
+        fs::create_directories(p / "cwd");
+        fs::current_path(p / "cwd");
+        return p;
+    }();
+    return root;
+}
+
+// Only the database, the working folder and the scratch file may exist.
+void CheckNothingEscaped() {
+    for (const auto& e : fs::directory_iterator(Root() / "reader"))
+        if (e.path().filename() != "Tomevia.tmv" && e.path().filename() != "HTML") std::abort();
+    for (const auto& e : fs::directory_iterator(Root() / "cwd"))
+        if (e.path().filename() != "temp.dat") std::abort();
+    for (const auto& e : fs::directory_iterator(Root()))
+        if (e.path().filename() != "reader" && e.path().filename() != "cwd") std::abort();
+}
+
+std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | (at + i < size ? data[at + i] : 0);
+    return v;
+}
+
+void Exercise(const tomevia::Program& program, const std::uint8_t* data, std::size_t size) {
+    QuietWindow window;
+    tomevia::TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
+    store.Tomevia_Initializate();
+    store.Tomevia_SearchInit();
+
+    // Page names: the first pages, pages chosen by the input's last bytes, and names
+    // that try to leave the working folder.
+    std::vector<std::string> names{"0.htm", "1.htm", "2.htm", "../1.htm", "/tmp/1.htm", "..", "1.htm/..", "x.htm"};
+    if (store.cHtm > 0) {
+        names.push_back(std::to_string(Word(data, size, size >= 4 ? size - 4 : 0) % store.cHtm) + ".htm");
+        names.push_back(std::to_string(store.cHtm - 1) + ".htm");
+    }
+    for (const std::string& name : names) store.Tomevia_Navigate(name);
+
+    if (store.List_Keywords) {
+        const std::size_t count = store.List_Keywords->Count();
+        for (std::size_t i : {std::size_t{2}, std::size_t{3}, count - 1, std::size_t{store.cKey} + 1,
+                              static_cast<std::size_t>(Word(data, size, 0)) % (count + 2)}) {
+            if (i >= count) continue;
+            std::string page;
+            for (std::uint16_t k : store.Tomevia_KeywordPages(i)) {
+                try {
+                    tomevia::AppendResultLine(page, k, store.PageTitle(k));
+                } catch (const std::out_of_range&) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fs::path db = Root() / "reader" / "Tomevia.tmv";
+    {
+        std::ofstream out(db, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    Exercise(tomevia::Program::TomeviaL(), data, size);
+    Exercise(tomevia::Program::TomeviaW(), data, size);
+    CheckNothingEscaped();
+    std::error_code ignored;
+    fs::remove_all(Root() / "reader" / "HTML", ignored);
+    fs::remove(Root() / "cwd" / "temp.dat", ignored);
+    return 0;
+}
