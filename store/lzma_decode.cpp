@@ -85,6 +85,9 @@ bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
         }
         OutStream.write(out.get(), static_cast<std::streamsize>(produced));
         written += produced;
+        // A stored size ends the data once that many bytes are out, as the format's own
+        // decoder stops there; liblzma would go on to check the range coder's last bytes.
+        if (OutSize >= 0 && written == rawSize) return true;
         if (ret == LZMA_STREAM_END) return true;
         if (ret != LZMA_OK) return false;  // corrupt data, or data that end too early
     }
