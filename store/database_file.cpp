@@ -44,12 +44,16 @@ std::size_t DatabaseFile::Read(std::uint32_t position, void* buffer, std::size_t
     return done;
 }
 
-std::string DatabaseFile::ReadBytes(std::uint32_t position, std::uint32_t count) const {
-    if (position >= kSeekLimit || count == 0) return {};
+std::uint32_t DatabaseFile::Available(std::uint32_t position, std::uint32_t count) const {
+    if (position >= kSeekLimit || count == 0) return 0;
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || st.st_size <= static_cast<off_t>(position)) return {};
-    auto available = static_cast<std::uint64_t>(st.st_size - static_cast<off_t>(position));
-    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, available)), '\0');
+    if (::fstat(fd_, &st) != 0 || st.st_size <= static_cast<off_t>(position)) return 0;
+    const auto available = static_cast<std::uint64_t>(st.st_size - static_cast<off_t>(position));
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, available));
+}
+
+std::string DatabaseFile::ReadBytes(std::uint32_t position, std::uint32_t count) const {
+    std::string bytes(Available(position, count), '\0');
     bytes.resize(Read(position, bytes.data(), bytes.size()));
     return bytes;
 }

@@ -29,6 +29,9 @@ public:
     // more lie beyond the signed 32-bit seek and deliver nothing.
     std::size_t Read(std::uint32_t position, void* buffer, std::size_t count) const;
 
+    // How many of count bytes at position the file holds.
+    std::uint32_t Available(std::uint32_t position, std::uint32_t count) const;
+
     // Up to count bytes at position: fewer when the file ends first.
     std::string ReadBytes(std::uint32_t position, std::uint32_t count) const;
 

@@ -2,41 +2,40 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace tomevia {
 
 std::string_view StringList::At(std::size_t i) const {
-    if (i >= ends_.size())
-        throw std::out_of_range("List index (" + std::to_string(i) + ") out of bounds");
+    if (i >= Count()) throw std::out_of_range("List index (" + std::to_string(i) + ") out of bounds");
     return (*this)[i];
 }
 
-void StringList::Add(std::string_view entry) {
-    chars_.append(entry);
-    ends_.push_back(chars_.size());
+std::size_t StringList::OpenEntry(std::size_t n) {
+    const std::size_t separator = Empty() ? 0 : 1;
+    // Offsets are 32-bit: a list holds less than 4 GiB.
+    if (chars_.size() + separator + n >= UINT32_MAX) throw std::length_error("list too long");
+    char* start = chars_.Grow(separator + n);
+    if (separator) *start = '`';
+    return chars_.size() - n;
 }
 
-void StringList::AddSplit(std::string_view text, std::string& sTemp) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    bool first = true;
+void StringList::CloseEntries(std::size_t from) {
+    const char* base = chars_.data();
+    const char* p = base + from;
+    const char* end = base + chars_.size();
     while (const void* hit = std::memchr(p, '`', static_cast<std::size_t>(end - p))) {
         const char* accent = static_cast<const char*>(hit);
-        if (first) {
-            chars_.append(sTemp);
-            sTemp.clear();
-            first = false;
-        }
-        chars_.append(p, static_cast<std::size_t>(accent - p));
-        ends_.push_back(chars_.size());
+        ends_.push_back(static_cast<std::uint32_t>(accent - base));
         p = accent + 1;
     }
-    sTemp.append(p, static_cast<std::size_t>(end - p));
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
 }
 
-void StringList::Reserve(std::size_t entries, std::size_t bytes) {
-    ends_.reserve(entries);
-    chars_.reserve(bytes);
+void StringList::Add(std::string_view entry) {
+    const std::size_t start = OpenEntry(entry.size());
+    if (!entry.empty()) std::memcpy(chars_.data() + start, entry.data(), entry.size());
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
 }
 
 }  // namespace tomevia

@@ -1,39 +1,55 @@
 #pragma once
-// An ordered list of 8-bit strings kept in one buffer: a million keywords cost their
-// bytes plus one offset each, not a heap block each.
+// An ordered list of 8-bit strings kept back to back in one buffer, each after the first
+// behind one separator byte: a list split from a text is that text as read, plus one
+// offset an entry. A million keywords cost their bytes and 4 bytes each.
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <vector>
+
+#include "big_buffer.h"
 
 namespace tomevia {
 
 class StringList {
 public:
     std::size_t Count() const { return ends_.size(); }
-    bool Empty() const { return ends_.empty(); }
+    bool Empty() const { return ends_.size() == 0; }
 
     std::string_view operator[](std::size_t i) const {
-        std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(chars_).substr(begin, ends_[i] - begin);
+        const std::size_t begin = i == 0 ? 0 : std::size_t{ends_[i - 1]} + 1;
+        return std::string_view(chars_.data() + begin, ends_[i] - begin);
     }
     // Like operator[], but an index beyond the list throws std::out_of_range.
     std::string_view At(std::size_t i) const;
 
     void Add(std::string_view entry);
-    // Splits text at every grave accent: each accent closes the entry begun in sTemp,
-    // which is added; sTemp leaves holding the text after the last accent, since the
-    // entry may go on in the next text.
-    void AddSplit(std::string_view text, std::string& sTemp);
 
-    void Reserve(std::size_t entries, std::size_t bytes);
-    // Bytes held by the list itself, buffers included.
-    std::size_t MemoryBytes() const { return chars_.capacity() + ends_.capacity() * sizeof(std::size_t); }
+    // Adds prefix followed by up to count bytes that fill writes in place (it answers how
+    // many it wrote), split into entries at every grave accent. The text after the last
+    // accent is added as the last entry.
+    template <typename Fill>
+    void AddSplit(std::string_view prefix, std::size_t count, Fill&& fill) {
+        const std::size_t start = OpenEntry(prefix.size() + count);
+        char* text = chars_.data() + start;
+        if (!prefix.empty()) std::memcpy(text, prefix.data(), prefix.size());
+        const std::size_t got = fill(text + prefix.size(), count);
+        chars_.Shrink(start + prefix.size() + got);
+        CloseEntries(start + prefix.size());
+    }
+
+    // Bytes the list holds in its buffers.
+    std::size_t MemoryBytes() const { return chars_.capacity() + ends_.capacity() * sizeof(std::uint32_t); }
 
 private:
-    std::string chars_;
-    std::vector<std::size_t> ends_;
+    // Makes room for one more entry of up to n bytes; answers where it begins.
+    std::size_t OpenEntry(std::size_t n);
+    // Ends an entry at every grave accent from `from` on, and one at the end.
+    void CloseEntries(std::size_t from);
+
+    BigBuffer<char> chars_;
+    BigBuffer<std::uint32_t> ends_;
 };
 
 }  // namespace tomevia

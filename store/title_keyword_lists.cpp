@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "database_layout.h"
@@ -7,34 +6,22 @@
 
 namespace tomevia {
 
-namespace {
-
-// A first guess at the entry count keeps the offset vector from regrowing many times.
-std::size_t GuessEntries(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '`')) + 1;
-}
-
-}  // namespace
-
 bool TomeviaStore::Tomevia_SearchInit() {
     if (!List_Titles || !List_Keywords || !aTomeviaFileStream) return false;
     if (!List_Keywords->Empty() && !List_Titles->Empty()) return true;
 
+    // Each text is read straight into its list; a header that promises more than the
+    // file holds gets what is there.
+    const DatabaseFile& file = *aTomeviaFileStream;
+    auto reader = [&file](std::uint32_t position) {
+        return [&file, position](char* into, std::size_t n) { return file.Read(position, into, n); };
+    };
+    List_Titles->AddSplit({}, file.Available(kTitleTextPosition, cTitleL), reader(kTitleTextPosition));
     // The split runs on from the title text into the keyword text: the text after the
     // last grave accent of the titles is the last title and begins keyword entry 0.
-    std::string sTemp;
-    {
-        const std::string sBuf = aTomeviaFileStream->ReadBytes(kTitleTextPosition, cTitleL);
-        List_Titles->Reserve(GuessEntries(sBuf), sBuf.size());
-        List_Titles->AddSplit(sBuf, sTemp);
-        List_Titles->Add(sTemp);
-    }
-    {
-        const std::string sBuf = aTomeviaFileStream->ReadBytes(kTitleTextPosition + cTitleL, cKeyL);
-        List_Keywords->Reserve(GuessEntries(sBuf), sBuf.size() + sTemp.size());
-        List_Keywords->AddSplit(sBuf, sTemp);
-        List_Keywords->Add(sTemp);
-    }
+    const std::string_view sTemp = (*List_Titles)[List_Titles->Count() - 1];
+    const std::uint32_t keywordText = kTitleTextPosition + cTitleL;
+    List_Keywords->AddSplit(sTemp, file.Available(keywordText, cKeyL), reader(keywordText));
     return true;
 }
 
