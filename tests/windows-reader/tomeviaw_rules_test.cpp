@@ -1,0 +1,153 @@
+// The address rules of the navigation hook, the resize ring and the random draw: plain
+// functions, no browser.
+
+#include <QtTest>
+#include <set>
+
+#include "frame_edges.h"
+#include "names.h"
+#include "navigation_rules.h"
+#include "random_page.h"
+
+class RulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageToExtract_data();
+    void pageToExtract();
+    void addressTextUndoesPercentEncoding_data();
+    void addressTextUndoesPercentEncoding();
+    void searchSubmission_data();
+    void searchSubmission();
+    void frameEdges_data();
+    void frameEdges();
+    void randomPageStaysInRange_data();
+    void randomPageStaysInRange();
+    void randomPageFollowsSeed();
+};
+
+void RulesTest::pageToExtract_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("aNavigate");
+    QTest::addColumn<bool>("extracted");
+    QTest::addColumn<QString>("name");
+
+    const QString folder = "file:///opt/reader/html/";
+    QTest::newRow("page link") << folder + "2670.htm" << "" << true << "2670.htm";
+    QTest::newRow("page last navigated to") << folder + "2670.htm" << "2670.htm" << false << "";
+    QTest::newRow("another page than the last") << folder + "2537.htm" << "2670.htm" << true << "2537.htm";
+    QTest::newRow("help page") << folder + "help.html" << "" << false << "";
+    QTest::newRow("search page") << folder + "search.html" << "" << false << "";
+    QTest::newRow("fragment behind") << folder + "2670.htm#top" << "" << false << "";
+    QTest::newRow("query behind") << folder + "2670.htm?a=1" << "" << false << "";
+    QTest::newRow("no extension") << folder + "2670" << "" << false << "";
+    QTest::newRow("outside page") << "http://www.example.org/2670.htm" << "" << false << "";
+    QTest::newRow("outside address anywhere") << "javascript:go('http://x')+'.htm'" << "" << false << "";
+    QTest::newRow("other scheme") << "https://www.example.org/wiki/page.htm" << "" << true << "page.htm";
+    QTest::newRow("name after a colon") << "mailto:someone.htm" << "" << true << "someone.htm";
+    QTest::newRow("name after a backslash") << "c:\\reader\\html\\12.htm" << "" << true << "12.htm";
+    QTest::newRow("bare name") << "7.htm" << "" << true << "7.htm";
+    QTest::newRow("folder climb keeps the name") << folder + "../../etc/7.htm" << "" << true << "7.htm";
+}
+
+void RulesTest::pageToExtract() {
+    QFETCH(QString, address);
+    QFETCH(QString, aNavigate);
+    QFETCH(bool, extracted);
+    QFETCH(QString, name);
+
+    const std::optional<std::string> page = PageToExtract(address.toStdString(), aNavigate.toStdString());
+    QCOMPARE(page.has_value(), extracted);
+    if (page) QCOMPARE(QString::fromStdString(*page), name);
+}
+
+void RulesTest::addressTextUndoesPercentEncoding_data() {
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain page") << QUrl::fromLocalFile("/opt/reader/HTML/2670.htm") << "2670.htm";
+    QTest::newRow("blank in the folder") << QUrl::fromLocalFile("/opt/my reader/HTML/2670.htm") << "2670.htm";
+    QTest::newRow("blank in the name") << QUrl::fromLocalFile("/opt/reader/HTML/a b.htm") << "a b.htm";
+    QTest::newRow("percent in the name") << QUrl::fromLocalFile("/opt/reader/HTML/50%.htm") << "50%.htm";
+    QTest::newRow("link written encoded") << QUrl("file:///opt/reader/HTML/a%20b.htm") << "a b.htm";
+    QTest::newRow("accented name") << QUrl::fromLocalFile(QString::fromUtf8("/opt/reader/HTML/caf\xc3\xa9.htm"))
+                                   << QString::fromUtf8("caf\xc3\xa9.htm");
+}
+
+void RulesTest::addressTextUndoesPercentEncoding() {
+    // The program loads the working folder's file by its path; the hook must find that
+    // same file name again in the address, or it would hand the load back to the store.
+    QFETCH(QUrl, url);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromUtf8(tomevia::ExtractFileName(AddressText(url)).data()), name);
+}
+
+void RulesTest::searchSubmission_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("submission");
+
+    QTest::newRow("post form") << "file:///opt/reader/html/command_find" << true;
+    QTest::newRow("get form") << "file:///opt/reader/html/command_find?search_keyword=apple&search_submit=go" << true;
+    QTest::newRow("anywhere") << "http://x/y?command_find.htm" << true;
+    QTest::newRow("page") << "file:///opt/reader/html/2670.htm" << false;
+    QTest::newRow("capitals are lowered first") << "command_FIND" << false;
+}
+
+void RulesTest::searchSubmission() {
+    QFETCH(QString, address);
+    QFETCH(bool, submission);
+    QCOMPARE(IsSearchSubmission(address.toStdString()), submission);
+}
+
+void RulesTest::frameEdges_data() {
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("edges");
+
+    QTest::newRow("inside") << QPoint(300, 200) << 0;
+    QTest::newRow("left") << QPoint(0, 200) << int(Qt::LeftEdge);
+    QTest::newRow("last pixel of the ring") << QPoint(3, 200) << int(Qt::LeftEdge);
+    QTest::newRow("first pixel inside") << QPoint(4, 200) << 0;
+    QTest::newRow("right") << QPoint(599, 200) << int(Qt::RightEdge);
+    QTest::newRow("top") << QPoint(300, 1) << int(Qt::TopEdge);
+    QTest::newRow("bottom") << QPoint(300, 397) << int(Qt::BottomEdge);
+    QTest::newRow("top left") << QPoint(1, 1) << int(Qt::TopEdge | Qt::LeftEdge);
+    QTest::newRow("bottom right") << QPoint(598, 398) << int(Qt::BottomEdge | Qt::RightEdge);
+}
+
+void RulesTest::frameEdges() {
+    QFETCH(QPoint, pos);
+    QFETCH(int, edges);
+    QCOMPARE(int(FrameEdgesAt(pos, QSize(600, 400))), edges);
+}
+
+void RulesTest::randomPageStaysInRange_data() {
+    QTest::addColumn<quint32>("cHtm");
+    QTest::newRow("two pages") << quint32(2);
+    QTest::newRow("three pages") << quint32(3);
+    QTest::newRow("full selection") << quint32(2671);
+    QTest::newRow("largest head") << quint32(0xFFFFFFFF);
+}
+
+void RulesTest::randomPageStaysInRange() {
+    // Page 0 is the style sheet and cHtm lies past the page head: neither is ever drawn.
+    QFETCH(quint32, cHtm);
+    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+        const std::optional<std::uint32_t> n = RandomPageNumber(cHtm, seed * 2654435761u);
+        QVERIFY(n.has_value());
+        QVERIFY2(*n >= 1 && *n <= cHtm - 1, qPrintable(QString::number(*n)));
+    }
+}
+
+void RulesTest::randomPageFollowsSeed() {
+    QVERIFY(!RandomPageNumber(0, 1).has_value());
+    QVERIFY(!RandomPageNumber(1, 1).has_value());
+    QCOMPARE(RandomPageNumber(2, 12345), std::optional<std::uint32_t>(1));
+    // Reseeding is what makes the draws differ between clicks.
+    std::set<std::uint32_t> drawn;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) drawn.insert(*RandomPageNumber(2671, seed));
+    QVERIFY(drawn.size() > 40);
+    QCOMPARE(RandomPageNumber(2671, 777), RandomPageNumber(2671, 777));
+}
+
+QTEST_APPLESS_MAIN(RulesTest)
+#include "tomeviaw_rules_test.moc"

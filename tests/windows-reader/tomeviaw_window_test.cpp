@@ -1,0 +1,490 @@
+// TomeviaW's window with the browser running headless: the frame and title bar, the
+// maximize flag, the page buttons, the navigation hook and the search through the form.
+// One window on the reader database serves the test functions, in order.
+
+#include <QtTest>
+#include <QWebEngineProfile>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "reader_fixture.h"
+#include "tform_main.h"
+
+namespace fs = std::filesystem;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void frameAndBars();
+    void titleBarButtons_data();
+    void titleBarButtons();
+    void windowButtonsFollowTheRightEdge();
+    void neverSmallerThan600By400();
+    void maximizeFlagFollowsItsOwnClicks();
+    void anyMouseButtonDragsTheTitleBar_data();
+    void anyMouseButtonDragsTheTitleBar();
+    void browserCarriesTheUserAgentToken();
+
+    void pageButtons_data();
+    void pageButtons();
+    void randomButtonDrawsAPage();
+    void hook_data();
+    void hook();
+    void ownNavigationToAnEncodedNamePasses();
+    void linkClickExtractsThePage();
+    void lastPageLoadsWithoutExtraction();
+    void outsideAddressGoesToTheBrowser();
+
+    void searchFormFindsKeyword();
+    void resultFormSearchesAgainAndLinksLead();
+    void unknownKeywordKeepsThePage();
+    void failedSearchIsSilent();
+    void commandFindWithoutFormGoesOn();
+    void searchButtonFailureShowsAnErrorBox();
+
+    void randomButtonWithTwoPagesShowsPage1();
+    void randomButtonWithOnePageDoesNothing();
+    void missingDatabaseEndsTheProgram();
+
+private:
+    QUrl FileUrl(const std::string& name) const {
+        return QUrl::fromLocalFile(QString::fromStdString((folder_->WorkingFolder() / name).string()));
+    }
+    // Waits until the browser has loaded the working folder's file and counted its forms.
+    bool WaitShown(const std::string& name);
+    QVariant Js(const QString& script);
+    void Submit(const QString& keyword, int form = 0);
+
+    std::unique_ptr<fixture::ProgramFolder> folder_;
+    std::unique_ptr<TForm_Main> window_;
+    QStringList errorBoxes_;
+    int endRequests_ = 0;
+    QUrl counted_;
+};
+
+bool WindowTest::WaitShown(const std::string& name) {
+    const QUrl url = FileUrl(name);
+    return QTest::qWaitFor([&] { return counted_ == url && window_->webPage()->url() == url; }, 15000);
+}
+
+QVariant WindowTest::Js(const QString& script) {
+    QVariant result;
+    bool done = false;
+    window_->webPage()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("script gave no answer");
+    return result;
+}
+
+void WindowTest::Submit(const QString& keyword, int form) {
+    Js(QString("var f = document.forms[%1]; f.search_keyword.value = %2; f.search_submit.click(); 0;")
+           .arg(form)
+           .arg(QString("'%1'").arg(keyword)));
+}
+
+void WindowTest::initTestCase() {
+    folder_ = std::make_unique<fixture::ProgramFolder>();
+    folder_->Write(fixture::ReaderDatabase());
+    TForm_Main::Environment environment;
+    environment.programPath = folder_->ProgramPath();
+    environment.errorBox = [this](const QString& message) { errorBoxes_ << message; };
+    environment.endRequest = [this] { ++endRequests_; };
+    window_ = std::make_unique<TForm_Main>(environment);
+    connect(window_->webPage(), &WebPage::formsCounted, this, [this] { counted_ = window_->webPage()->url(); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(WaitShown("help.html"));
+    QVERIFY(errorBoxes_.isEmpty());
+    QCOMPARE(endRequests_, 0);
+}
+
+void WindowTest::cleanupTestCase() {
+    window_.reset();
+    folder_.reset();
+}
+
+void WindowTest::frameAndBars() {
+    TForm_Main& w = *window_;
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w.windowTitle(), QString("Folivane for Windows"));
+    QCOMPARE(w.Panel_Top->caption(), QString("Folivane for Windows"));
+    QCOMPARE(w.size(), QSize(600, 400));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
+
+    // Title bar on top, browser below it, bottom bar under it, each the full width.
+    const QRect top = w.Panel_Top->geometry(), web = w.Web->geometry(), bottom = w.Panel_Bottom->geometry();
+    QCOMPARE(top.height(), 26);
+    QCOMPARE(bottom.height(), 12);
+    QCOMPARE(web.top(), top.bottom() + 1);
+    QCOMPARE(bottom.top(), web.bottom() + 1);
+    QCOMPARE(web.width(), top.width());
+    QCOMPARE(bottom.width(), top.width());
+    QCOMPARE(top.top(), w.height() - bottom.bottom() - 1);  // the resize ring is even
+}
+
+void WindowTest::titleBarButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("left");  // from the right edge of the title bar when negative
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("glyph");
+
+    QTest::newRow("subjects") << "Button_Subjects" << 2 << "Subjects Index" << "" << true;
+    QTest::newRow("titles") << "Button_Titles" << 26 << "Title Index" << "" << true;
+    QTest::newRow("search") << "Button_Search" << 50 << "Search for keywords" << "" << true;
+    QTest::newRow("random") << "Button_Help" << 74 << "Random subject" << "" << true;
+    QTest::newRow("minimize") << "Button_Minimize" << -70 << "Minimize" << "_" << false;
+    QTest::newRow("maximize") << "Button_Maximize" << -47 << "Maximize / Restore" << "O" << false;
+    QTest::newRow("close") << "Button_Close" << -24 << "Close Folivane" << "x" << false;
+}
+
+void WindowTest::titleBarButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, left);
+    QFETCH(QString, hint);
+    QFETCH(QString, caption);
+    QFETCH(bool, glyph);
+
+    auto* b = window_->Panel_Top->findChild<TXiButton*>(button);
+    QVERIFY(b);
+    const int expectedLeft = left >= 0 ? left : window_->Panel_Top->width() + left;
+    QCOMPARE(b->geometry(), QRect(expectedLeft, 2, 22, 22));
+    QCOMPARE(b->toolTip(), hint);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(!b->icon().isNull(), glyph);
+    if (glyph) QVERIFY(!b->icon().pixmap(16, 16).isNull());
+    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::windowButtonsFollowTheRightEdge() {
+    TForm_Main& w = *window_;
+    w.resize(900, 500);
+    QTRY_COMPARE(w.Panel_Top->width(), 900 - 8);
+    QCOMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
+    QCOMPARE(w.Button_Maximize->x(), w.Panel_Top->width() - 47);
+    QCOMPARE(w.Button_Minimize->x(), w.Panel_Top->width() - 70);
+    QCOMPARE(w.Button_Help->x(), 74);
+    QCOMPARE(w.Button_Subjects->x(), 2);
+    w.resize(600, 400);
+    QTRY_COMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
+}
+
+void WindowTest::neverSmallerThan600By400() {
+    window_->resize(300, 200);
+    QCOMPARE(window_->size(), QSize(600, 400));
+    QCOMPARE(window_->minimumSize(), QSize(600, 400));
+}
+
+void WindowTest::maximizeFlagFollowsItsOwnClicks() {
+    TForm_Main& w = *window_;
+    QVERIFY(!w.bMaximized);
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(w.isMaximized());
+    QVERIFY(w.bMaximized);
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+
+    // The double click on the title bar shares the flag with the button.
+    QTest::mouseDClick(w.Panel_Top, Qt::LeftButton, {}, QPoint(300, 13));
+    QVERIFY(w.isMaximized());
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+
+    // Maximized by other means: the next click asks for maximized again, the one after restores.
+    w.showMaximized();
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(w.isMaximized());
+    QVERIFY(w.bMaximized);
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+    QTRY_COMPARE(w.size(), QSize(600, 400));
+}
+
+void WindowTest::anyMouseButtonDragsTheTitleBar_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void WindowTest::anyMouseButtonDragsTheTitleBar() {
+    // The offscreen platform cannot move windows itself, so the title bar moves it.
+    QFETCH(Qt::MouseButton, button);
+    TForm_Main& w = *window_;
+    const QPoint before = w.pos();
+    QTest::mousePress(w.Panel_Top, button, {}, QPoint(300, 13));
+    QTest::mouseMove(w.Panel_Top, QPoint(340, 43));
+    QTest::mouseRelease(w.Panel_Top, button, {}, QPoint(340, 43));
+    QTRY_COMPARE(w.pos(), before + QPoint(40, 30));
+    w.move(before);
+    QTRY_COMPARE(w.pos(), before);
+}
+
+void WindowTest::browserCarriesTheUserAgentToken() {
+    QVERIFY(window_->webProfile()->isOffTheRecord());
+    QVERIFY(window_->webProfile()->httpUserAgent().endsWith(" Folivane"));
+    QVERIFY(Js("navigator.userAgent").toString().contains("Folivane"));
+}
+
+void WindowTest::pageButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("subjects") << "Button_Subjects" << "2670.htm";
+    QTest::newRow("titles") << "Button_Titles" << "2537.htm";
+}
+
+void WindowTest::pageButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QTest::mouseClick(window_->Panel_Top->findChild<TXiButton*>(button), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(window_->store().aNavigate), page);
+    QVERIFY(fs::exists(folder_->WorkingFolder() / page.toStdString()));
+    // The program's own navigation to the extracted file passes the hook.
+    QVERIFY(WaitShown(page.toStdString()));
+    QCOMPARE(QString::fromStdString(window_->store().aNavigate), page);
+}
+
+void WindowTest::randomButtonDrawsAPage() {
+    TForm_Main& w = *window_;
+    w.store().aNavigate.clear();
+    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+    const std::string name = w.store().aNavigate;
+    QVERIFY(name.ends_with(".htm"));
+    const int n = std::stoi(name.substr(0, name.size() - 4));
+    QVERIFY(n >= 1 && n <= int(fixture::kPageCount) - 1);
+    QVERIFY(WaitShown(name));
+}
+
+void WindowTest::hook_data() {
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("before");  // aNavigate before the navigation
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<QString>("after");   // aNavigate after it
+
+    const auto file = [this](const char* name) { return FileUrl(name); };
+    QTest::newRow("empty") << QUrl() << "1.htm" << true << "1.htm";
+    QTest::newRow("page link") << file("1.htm") << "2670.htm" << false << "1.htm";
+    QTest::newRow("page last navigated to") << file("1.htm") << "1.htm" << true << "1.htm";
+    QTest::newRow("capital name") << file("2.HTM") << "1.htm" << false << "2.htm";
+    QTest::newRow("help page") << file("help.html") << "1.htm" << true << "1.htm";
+    QTest::newRow("fragment") << QUrl(file("1.htm").toString() + "#top") << "2.htm" << true << "2.htm";
+    QTest::newRow("query") << QUrl(file("1.htm").toString() + "?a=b") << "2.htm" << true << "2.htm";
+    QTest::newRow("outside page") << QUrl("http://www.example.org/1.htm") << "2.htm" << true << "2.htm";
+    QTest::newRow("other scheme ending in .htm") << QUrl("https://www.example.org/wiki/7.htm") << "2.htm" << false << "7.htm";
+    QTest::newRow("blank page") << QUrl("about:blank") << "2.htm" << true << "2.htm";
+}
+
+void WindowTest::hook() {
+    QFETCH(QUrl, url);
+    QFETCH(QString, before);
+    QFETCH(bool, goesOn);
+    QFETCH(QString, after);
+
+    TForm_Main& w = *window_;
+    w.store().aNavigate = before.toStdString();
+    QCOMPARE(w.webPage()->acceptNavigationRequest(url, QWebEnginePage::NavigationTypeLinkClicked, true), goesOn);
+    QCOMPARE(QString::fromStdString(w.store().aNavigate), after);
+    if (!goesOn) {
+        // The store extracted the page and the browser is sent to its file.
+        if (after != "7.htm") QVERIFY(fs::exists(folder_->WorkingFolder() / after.toStdString()));
+        QVERIFY(WaitShown(after.toStdString()));
+    }
+}
+
+void WindowTest::ownNavigationToAnEncodedNamePasses() {
+    // A link written percent-encoded names the file by its decoded name, and the program's
+    // own load of that file is let through rather than handed back to the store.
+    TForm_Main& w = *window_;
+    QVERIFY(!w.webPage()->acceptNavigationRequest(QUrl(FileUrl("x").toString(QUrl::FullyEncoded).chopped(1) + "a%20b.htm"),
+                                                 QWebEnginePage::NavigationTypeLinkClicked, true));
+    QCOMPARE(w.store().aNavigate, std::string("a b.htm"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.webPage()->url(), FileUrl("a b.htm"), 15000);
+    QCOMPARE(w.store().aNavigate, std::string("a b.htm"));
+}
+
+void WindowTest::linkClickExtractsThePage() {
+    TForm_Main& w = *window_;
+    w.store().Tomevia_Navigate("1.htm");
+    QVERIFY(WaitShown("1.htm"));
+    QVERIFY(fs::exists(folder_->WorkingFolder() / "1.jpg"));
+    QVERIFY(Js("document.images[0].naturalWidth").toInt() == 24);  // the image came from the working folder
+
+    Js("document.querySelector('a[href=\"2.htm\"]').click(); 0;");
+    QVERIFY(WaitShown("2.htm"));
+    QCOMPARE(w.store().aNavigate, std::string("2.htm"));
+    QVERIFY(!fs::exists(folder_->WorkingFolder() / "1.htm"));  // cleaned before the new page
+
+    // A link written in capitals is extracted under the lower-case name.
+    Js("document.querySelector('a[href=\"2670.HTM\"]').click(); 0;");
+    QVERIFY(WaitShown("2670.htm"));
+    QCOMPARE(w.store().aNavigate, std::string("2670.htm"));
+}
+
+void WindowTest::lastPageLoadsWithoutExtraction() {
+    TForm_Main& w = *window_;
+    w.store().Tomevia_Navigate("1.htm");
+    QVERIFY(WaitShown("1.htm"));
+    // Mark the file: a new extraction would rewrite it.
+    {
+        std::ofstream(folder_->WorkingFolder() / "1.htm", std::ios::binary | std::ios::trunc)
+            << "<html><body><a id=again href=\"1.htm\">kept</a></body></html>";
+    }
+    Js("location.reload(); 0;");
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.body ? document.body.innerText : ''").toString() == "kept"; }, 15000));
+    QSignalSpy loaded(w.webPage(), &QWebEnginePage::loadFinished);
+    Js("document.getElementById('again').click(); 0;");
+    QVERIFY(loaded.wait(15000));
+    QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+    QVERIFY(QString::fromStdString(fixture::ReadAll(folder_->WorkingFolder() / "1.htm")).contains("kept"));
+}
+
+void WindowTest::outsideAddressGoesToTheBrowser() {
+    TForm_Main& w = *window_;
+    w.store().aNavigate = "2.htm";
+    QVERIFY(w.webPage()->acceptNavigationRequest(QUrl("http://www.example.org/page.htm"),
+                                                QWebEnginePage::NavigationTypeLinkClicked, true));
+    QCOMPARE(w.store().aNavigate, std::string("2.htm"));
+}
+
+void WindowTest::searchFormFindsKeyword() {
+    TForm_Main& w = *window_;
+    QTest::mouseClick(w.Button_Search, Qt::LeftButton);
+    QVERIFY(WaitShown("search.html"));
+    QVERIFY(!w.store().List_Keywords->Empty());
+    QCOMPARE(w.webPage()->formCount(), 1);
+
+    const std::string navigated = w.store().aNavigate;
+    Submit("FRUIT");
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.links.length").toInt() == 2; }, 15000));
+    QVERIFY(WaitShown("search.html"));
+    QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("fruit"));
+    QCOMPARE(Js("document.links[0].getAttribute('href')").toString(), QString("1.htm"));
+    QCOMPARE(Js("document.links[1].innerText").toString(), QString("Banana"));
+    QVERIFY(QString::fromStdString(fixture::ReadAll(folder_->WorkingFolder() / "search.html"))
+                .contains("value=\"fruit\"><input type=submit name=search_submit value=\"Go\">"));
+    // The search page is no page of the store: the current page stays recorded.
+    QCOMPARE(w.store().aNavigate, navigated);
+}
+
+void WindowTest::resultFormSearchesAgainAndLinksLead() {
+    TForm_Main& w = *window_;
+    // The result page's form names no method; it reaches the same search.
+    Submit("apple");
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.links.length").toInt() == 1; }, 15000));
+    QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("apple"));
+
+    Js("document.links[0].click(); 0;");
+    QVERIFY(WaitShown("1.htm"));
+    QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+
+    // The search button shows the last result again, kept by the clean-up.
+    QTest::mouseClick(w.Button_Search, Qt::LeftButton);
+    QVERIFY(WaitShown("search.html"));
+    QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("apple"));
+}
+
+void WindowTest::unknownKeywordKeepsThePage() {
+    const std::string before = fixture::ReadAll(folder_->WorkingFolder() / "search.html");
+    Submit("cherry");
+    // The submission is cancelled: no navigation away from the search page.
+    QTest::qWait(500);
+    QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
+    QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("cherry"));
+    QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
+}
+
+void WindowTest::failedSearchIsSilent() {
+    // "ghost" lists a page without a title: no result page, no error box.
+    const std::string before = fixture::ReadAll(folder_->WorkingFolder() / "search.html");
+    Submit("ghost");
+    QTest::qWait(500);
+    QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
+    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(WaitShown("search.html"));
+}
+
+void WindowTest::commandFindWithoutFormGoesOn() {
+    TForm_Main& w = *window_;
+    w.store().Tomevia_Navigate("3.htm");
+    QVERIFY(WaitShown("3.htm"));
+    QCOMPARE(w.webPage()->formCount(), 0);
+    QVERIFY(w.webPage()->acceptNavigationRequest(FileUrl("command_find.html"), QWebEnginePage::NavigationTypeLinkClicked, true));
+
+    // With a form in the document, any address holding it runs the search and is cancelled.
+    QTest::mouseClick(w.Button_Search, Qt::LeftButton);
+    QVERIFY(WaitShown("search.html"));
+    Js("document.forms[0].search_keyword.value = ''; 0;");
+    QVERIFY(!w.webPage()->acceptNavigationRequest(FileUrl("command_find.htm"), QWebEnginePage::NavigationTypeLinkClicked, true));
+    // The empty field finds the empty keyword entry, which lists Banana alone.
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.links.length ? document.links[0].innerText : ''").toString() == "Banana"; }, 15000));
+    QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString());
+    QCOMPARE(w.store().aNavigate, std::string("3.htm"));
+}
+
+void WindowTest::searchButtonFailureShowsAnErrorBox() {
+    // A folder where the search page belongs: the form page cannot be written.
+    TForm_Main& w = *window_;
+    w.store().Tomevia_Navigate("2.htm");
+    QVERIFY(WaitShown("2.htm"));
+    fs::remove(folder_->WorkingFolder() / "search.html");
+    fs::create_directory(folder_->WorkingFolder() / "search.html");
+    QTest::mouseClick(w.Button_Search, Qt::LeftButton);
+    QCOMPARE(errorBoxes_.size(), 1);
+    QVERIFY(errorBoxes_[0].contains("search.html"));
+    QTest::qWait(300);
+    QCOMPARE(w.webPage()->url(), FileUrl("2.htm"));
+    fs::remove(folder_->WorkingFolder() / "search.html");
+    errorBoxes_.clear();
+}
+
+void WindowTest::randomButtonWithTwoPagesShowsPage1() {
+    fixture::ProgramFolder folder;
+    folder.Write(fixture::PagesDatabase(2));
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    TForm_Main w(environment);
+    for (int click = 0; click < 5; ++click) {
+        w.store().aNavigate.clear();
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+    }
+}
+
+void WindowTest::randomButtonWithOnePageDoesNothing() {
+    fixture::ProgramFolder folder;
+    folder.Write(fixture::PagesDatabase(1));
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    TForm_Main w(environment);
+    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+    QCOMPARE(w.store().aNavigate, std::string());
+    QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
+}
+
+void WindowTest::missingDatabaseEndsTheProgram() {
+    fixture::ProgramFolder folder;
+    QStringList boxes;
+    int ends = 0;
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    environment.errorBox = [&](const QString& message) { boxes << message; };
+    environment.endRequest = [&] { ++ends; };
+    TForm_Main w(environment);
+    QCOMPARE(boxes, QStringList{"Tomevia database file Tomevia.tmv does not exists!"});
+    QCOMPARE(ends, 1);
+}
+
+QTEST_MAIN(WindowTest)
+#include "tomeviaw_window_test.moc"

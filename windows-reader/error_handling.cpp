@@ -1,0 +1,15 @@
+#include "error_handling.h"
+
+#include <exception>
+
+bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        errorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        errorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}

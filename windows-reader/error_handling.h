@@ -1,0 +1,12 @@
+#pragma once
+// What a handler lets escape ends here, in an error box with the failure's message:
+// no exception crosses the event loop.
+
+#include <QString>
+#include <functional>
+
+using ErrorBox = std::function<void(const QString& message)>;
+
+// Runs handler; when it throws, shows the exception's message through errorBox.
+// Answers whether the handler ran to its end.
+bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox);

@@ -1,0 +1,53 @@
+#include "gradient_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TXiPanel::TXiPanel(QWidget* parent) : QWidget(parent) {}
+
+void TXiPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TXiPanel::setColorScheme(XiColorScheme scheme) {
+    scheme_ = scheme;
+    update();
+}
+
+void TXiPanel::paintEvent(QPaintEvent*) {
+    const XiColors& c = SchemeColors(scheme_).normal;
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, c.face);
+    g.setColorAt(1, c.gradient);
+    p.fillRect(rect(), g);
+    if (!caption_.isEmpty()) {
+        p.setPen(Qt::black);
+        p.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+}
+
+void TXiPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceAnchoredChildren();
+}
+
+void TXiPanel::PlaceAnchoredChildren() {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant anchor = child->property("anchorRight");
+        if (anchor.isValid()) child->move(width() - anchor.toInt(), child->y());
+    }
+}
+
+void TXiPanel::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event);
+}
+
+void TXiPanel::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event);
+}
+
+void TXiPanel::mouseDoubleClickEvent(QMouseEvent*) {
+    emit doubleClicked();
+}

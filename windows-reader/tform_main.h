@@ -1,0 +1,80 @@
+#pragma once
+// TomeviaW's one window: a borderless, resizable frame with the title bar Panel_Top, the
+// browser Web and the bar Panel_Bottom. It owns the article store and is the store's window.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "error_handling.h"
+#include "tomevia_store.h"
+#include "ui_tform_main.h"
+#include "web_page.h"
+#include "window_calls.h"
+
+class QWebEngineProfile;
+
+class TForm_Main : public QWidget, public Ui::TForm_Main, public tomevia::WindowCalls {
+    Q_OBJECT
+
+public:
+    // Where the window meets the rest of the program; the defaults serve the real run.
+    struct Environment {
+        // The running program's path: the database and the working folder lie beside it.
+        QString programPath;
+        // The error box; by default a modal box with OK, captioned with the program's name.
+        ErrorBox errorBox;
+        // Ends the program once the event loop runs; by default a queued quit.
+        std::function<void()> endRequest;
+    };
+
+    explicit TForm_Main(Environment environment = {}, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    bool bMaximized = false;
+
+    tomevia::TomeviaStore& store() { return *store_; }
+    WebPage* webPage() const { return page_.get(); }
+    QWebEngineProfile* webProfile() const { return profile_.get(); }
+
+    // Handlers of the form.
+    void Panel_TopMouseDown(QMouseEvent* event);
+    void Panel_TopMouseMove(QMouseEvent* event);
+    void Button_CloseClick();
+    void FormCreate();
+    void Button_MaximizeClick();
+    // Answers whether the navigation goes on.
+    bool WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationType type);
+    void Button_SubjectsClick();
+    void Button_TitlesClick();
+    void Button_HelpClick();
+    void Button_SearchClick();
+    void Button_MinimizeClick();
+
+    void Tomevia_Search(const std::string& sKeyword);
+
+    // The store's window calls.
+    void Tomevia_Message(const std::string& sMessage) override;
+    void Tomevia_OpenHTMLFile(const std::string& sFileName) override;
+    void ShowErrorBox(const std::string& sText) override;
+    void RequestEnd() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Handle(const std::function<void()>& handler);
+    void SearchSubmitted(const std::string& S);
+    void CentreOnScreen();
+
+    Environment environment_;
+    std::unique_ptr<QWebEngineProfile> profile_;
+    std::unique_ptr<WebPage> page_;
+    std::unique_ptr<tomevia::TomeviaStore> store_;
+    // Where a title-bar drag began, for platforms that cannot move a window themselves.
+    QPoint dragStart_;
+    bool manualDrag_ = false;
+};

@@ -1,0 +1,51 @@
+#include "web_page.h"
+
+#include <QPointer>
+#include <QWebEngineNewWindowRequest>
+
+WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+    // A cancelled navigation may also end in loadFinished; counting again is harmless.
+    connect(this, &QWebEnginePage::loadFinished, this, [this] { CountForms(); });
+    // Links that ask for a new window open in this one, through the hook like any other.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        const QUrl url = request.requestedUrl();
+        QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
+    });
+}
+
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    return hook_ ? hook_(url, type, isMainFrame) : true;
+}
+
+void WebPage::CountForms() {
+    QPointer<WebPage> self(this);
+    runJavaScript(QStringLiteral("document.getElementsByTagName('FORM').length"), [self](const QVariant& result) {
+        if (!self) return;
+        self->formCount_ = result.toInt();
+        emit self->formsCounted(self->formCount_);
+    });
+}
+
+void WebPage::ReadSearchKeywords(KeywordsRead done) {
+    static const QString script = QStringLiteral(
+        "(function () {"
+        "  var values = [];"
+        "  for (var i = 0; i < document.forms.length; i++) {"
+        "    var elements = document.forms[i].elements;"
+        "    for (var j = 0; j < elements.length; j++)"
+        "      if (elements[j].name === 'search_keyword') values.push(String(elements[j].value));"
+        "  }"
+        "  return values;"
+        "})()");
+    QPointer<WebPage> self(this);
+    runJavaScript(script, [self, done = std::move(done)](const QVariant& result) {
+        if (!self) return;
+        if (result.typeId() != QMetaType::QVariantList) {
+            done(std::nullopt);
+            return;
+        }
+        std::vector<QString> values;
+        for (const QVariant& v : result.toList()) values.push_back(v.toString());
+        done(std::move(values));
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The browser's page: every navigation passes the window's hook before it happens, the
+// number of FORM elements of the document shown is kept at hand for that hook, and the
+// search fields of the document are read on request.
+
+#include <QWebEnginePage>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class WebPage : public QWebEnginePage {
+    Q_OBJECT
+
+public:
+    // Answers whether the navigation goes on.
+    using NavigationHook = std::function<bool(const QUrl& url, NavigationType type, bool isMainFrame)>;
+    // The values of the fields named "search_keyword", form by form, element by element;
+    // nothing when the document could not be read.
+    using KeywordsRead = std::function<void(std::optional<std::vector<QString>> values)>;
+
+    WebPage(QWebEngineProfile* profile, QObject* parent);
+
+    void setNavigationHook(NavigationHook hook) { hook_ = std::move(hook); }
+
+    // FORM elements of the document last loaded (counted once it has loaded).
+    int formCount() const { return formCount_; }
+
+    void ReadSearchKeywords(KeywordsRead done);
+
+    // Public so that tests can drive the hook as the browser does.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+signals:
+    // The forms of a newly loaded document have been counted.
+    void formsCounted(int count);
+
+private:
+    void CountForms();
+
+    NavigationHook hook_;
+    int formCount_ = 0;
+};
