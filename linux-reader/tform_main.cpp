@@ -8,6 +8,7 @@
 #include "keyword_list_model.h"
 #include "message_boxes.h"
 #include "random_page.h"
+#include "simple_ip_html.h"
 
 namespace tomeviaL {
 
@@ -34,7 +35,11 @@ TForm_Main::TForm_Main(const QString& exeName, QWidget* parent)
     FormCreate();
 }
 
-TForm_Main::~TForm_Main() = default;
+TForm_Main::~TForm_Main() {
+    // The panel outlives the store while the window's children go, and may still lay its
+    // page out then: it must no longer ask for images.
+    if (auto* shown = qobject_cast<TSimpleIpHtml*>(ui_.HtmlPanel->document())) shown->OnGetImageX = nullptr;
+}
 
 void TForm_Main::FormCreate() {
     ui_.Combo_Keywords->setCurrentIndex(0);

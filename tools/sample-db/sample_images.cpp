@@ -17,8 +17,8 @@ namespace folivane::sample {
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 250;
+constexpr int kWidth = 480;
+constexpr int kHeight = 300;
 
 const QColor kInk(0x1f, 0x3d, 0x7a);
 
