@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "database_argument.h"
 #include "ratio_reporter.h"
 
 extern char** environ;
@@ -38,18 +39,9 @@ void ColdStartBareWindow(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string database;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0) database = argv[i] + 11;
-        else args.push_back(argv[i]);
-    }
-    if (database.empty()) {
-        std::fprintf(stderr, "usage: %s --database=PATH/Tomevia.tmv [benchmark flags]\n", argv[0]);
-        return 2;
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    const std::string database = folivane::bench::TakeDatabaseArgument(argc, argv);
+    if (database.empty()) return 2;
+    benchmark::Initialize(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     namespace fs = std::filesystem;

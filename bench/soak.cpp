@@ -14,18 +14,12 @@
 #include <string>
 
 #include "large_database.h"
+#include "silent_window.h"
 #include "tomevia_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietWindow : tomevia::WindowCalls {
-    void Tomevia_Message(const std::string&) override {}
-    void Tomevia_OpenHTMLFile(const std::string&) override {}
-    void ShowErrorBox(const std::string&) override {}
-    void RequestEnd() override {}
-};
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -66,7 +60,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder / "cwd");
     fs::current_path(folder / "cwd");
 
-    QuietWindow window;
+    tomevia::SilentWindow window;
     tomevia::TomeviaStore store(tomevia::Program::TomeviaL(), window, (folder / "TomeviaL").string());
     store.Tomevia_Initializate();
 

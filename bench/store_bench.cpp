@@ -15,24 +15,19 @@
 #include "keyword_filter.h"
 #include "keyword_list_model.h"
 #include "large_database.h"
+#include "database_argument.h"
 #include "ratio_reporter.h"
+#include "silent_window.h"
 #include "tomevia_store.h"
 
 namespace folivane::bench {
 
 namespace fs = std::filesystem;
 
-struct QuietWindow : tomevia::WindowCalls {
-    void Tomevia_Message(const std::string&) override {}
-    void Tomevia_OpenHTMLFile(const std::string&) override {}
-    void ShowErrorBox(const std::string&) override {}
-    void RequestEnd() override {}
-};
-
 // The program folder holds the large database; the current directory takes "temp.dat".
 struct Setting {
     fs::path programDir;
-    QuietWindow window;
+    tomevia::SilentWindow window;
     std::unique_ptr<tomevia::TomeviaStore> store;
 };
 
@@ -161,19 +156,9 @@ void KeywordPageFloor(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using namespace folivane::bench;
-    // --database=PATH: the large database, inside its program folder.
-    std::string database;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--database=", 11) == 0) database = argv[i] + 11;
-        else args.push_back(argv[i]);
-    }
-    if (database.empty()) {
-        std::fprintf(stderr, "usage: %s --database=PATH/Tomevia.tmv [benchmark flags]\n", argv[0]);
-        return 2;
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    const std::string database = folivane::bench::TakeDatabaseArgument(argc, argv);
+    if (database.empty()) return 2;
+    benchmark::Initialize(&argc, argv);
 
     S().programDir = fs::absolute(database).parent_path();
     fs::create_directories(S().programDir / "cwd");

@@ -13,18 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "silent_window.h"
 #include "tomevia_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietWindow : tomevia::WindowCalls {
-    void Tomevia_Message(const std::string&) override {}
-    void Tomevia_OpenHTMLFile(const std::string&) override {}
-    void ShowErrorBox(const std::string&) override {}
-    void RequestEnd() override {}
-};
 
 fs::path& Root() {
     static fs::path root = [] {
@@ -55,7 +49,7 @@ std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
 }
 
 void Exercise(const tomevia::Program& program, const std::uint8_t* data, std::size_t size) {
-    QuietWindow window;
+    tomevia::SilentWindow window;
     tomevia::TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
     store.Tomevia_Initializate();
     store.Tomevia_SearchInit();
