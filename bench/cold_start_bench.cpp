@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     fs::create_directories(folder / "cwd");
     fs::current_path(folder / "cwd");
 
-    benchmark::RegisterBenchmark("ColdStartTomeviaL", ColdStartTomeviaL)->Unit(benchmark::kMillisecond)->MinTime(3);
-    benchmark::RegisterBenchmark("ColdStartBareWindow", ColdStartBareWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
+    benchmark::RegisterBenchmark("ColdStartTomeviaL", ColdStartTomeviaL)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+    benchmark::RegisterBenchmark("ColdStartBareWindow", ColdStartBareWindow)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
     folivane::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool met = reporter.PrintRatios({{"ColdStartTomeviaL", "ColdStartBareWindow", 1.5}});
