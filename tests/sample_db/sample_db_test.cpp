@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "names.h"
 #include "tomevia_store.h"
 
 namespace {
@@ -32,12 +33,6 @@ struct QuietWindow : tomevia::WindowCalls {
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 std::string Escaped(std::string_view s) {
@@ -178,7 +173,7 @@ TEST_F(SampleDatabaseTest, KeywordsListPagesWhoseTitlesHoldThem) {
         ASSERT_FALSE(pages.empty());
         const std::regex whole("(^|[^a-z0-9])" + word + "([^a-z0-9]|$)");
         for (std::uint16_t k : pages)
-            EXPECT_TRUE(std::regex_search(Lower(std::string(store.PageTitle(k))), whole)) << store.PageTitle(k);
+            EXPECT_TRUE(std::regex_search(tomevia::LowerAscii(store.PageTitle(k)), whole)) << store.PageTitle(k);
     }
     const std::vector<std::uint16_t> index = KeywordPages("index");
     EXPECT_NE(std::find(index.begin(), index.end(), 2537), index.end());

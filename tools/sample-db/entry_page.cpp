@@ -146,13 +146,6 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string PageLink(std::uint32_t page, std::string_view text) {
     return "<a href=\"" + std::to_string(page) + ".htm\">" + EscapeHtml(text) + "</a>";
 }

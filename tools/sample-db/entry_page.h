@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "foldoc_dictionary.h"
+#include "names.h"
 
 namespace folivane::sample {
 
+using tomevia::LowerAscii;
+
 std::string EscapeHtml(std::string_view text);
-std::string LowerAscii(std::string_view text);
 // <a href="n.htm">text</a>, the text escaped.
 std::string PageLink(std::uint32_t page, std::string_view text);
 // The opening of every page down to its <h1>, and the closing.
