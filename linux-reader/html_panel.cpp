@@ -26,4 +26,10 @@ void HtmlPanelWidget::mouseReleaseEvent(QMouseEvent* event) {
     QMetaObject::invokeMethod(this, [this, href] { emit HotClick(href); }, Qt::QueuedConnection);
 }
 
+bool HtmlPanelWidget::viewportEvent(QEvent* event) {
+    // The page's title attributes would become tooltips: the panel shows none.
+    if (event->type() == QEvent::ToolTip) return true;
+    return QTextBrowser::viewportEvent(event);
+}
+
 }  // namespace tomeviaL

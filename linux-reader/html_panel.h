@@ -1,7 +1,7 @@
 #pragma once
-// The HTML panel: a text browser that follows no link itself. A left click on a link
-// (pressed and released less than 4 pixels apart) reports the link's target as written
-// in the page, from a queued call once the mouse event is over.
+// The HTML panel: a text browser that follows no link itself and shows no hover hints. A
+// left click on a link (pressed and released less than 4 pixels apart) reports the link's
+// target as written in the page, from a queued call once the mouse event is over.
 
 #include <QPoint>
 #include <QTextBrowser>
@@ -19,6 +19,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QPoint pressAt_;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include "keyword_filter.h"
 #include "keyword_list_model.h"
@@ -82,6 +83,7 @@ private slots:
     void randomSequenceIsTheSameEveryRun();
     void randomWithOnePageBesidesTheStyleSheet();
     void clickedLinkNavigatesToItsFileName();
+    void pageShowsNoHoverHints();
     void hotClickTakesTheFileNamePart_data();
     void hotClickTakesTheFileNamePart();
     void imagesComeOnlyFromTheWorkingFolder_data();
@@ -237,6 +239,28 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
     QTest::qWait(50);
     QCOMPARE(w.Store().aNavigate, std::string("12.htm"));
+}
+
+void TomeviaLWindowTest::pageShowsNoHoverHints() {
+    WindowFixture f;
+    TestDatabase db;
+    db.Page("css").Page("<html><body><p><a href=\"6.htm\" title=\"A hint\">six</a> <span title=\"Another\">seven</span> "
+                        "<img src=\"0.jpg\" title=\"An image\"></p></body></html>");
+    db.Image(JpegBytes(Qt::green));
+    TForm_Main& w = f.Start(db);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Store().Tomevia_Navigate("1.htm");
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    for (const char* word : {"six", "seven"}) {
+        QTextCursor cursor = panel->document()->find(word);
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionStart() + 1);
+        const QPoint at = panel->cursorRect(cursor).center();
+        QHelpEvent hover(QEvent::ToolTip, at, panel->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(panel->viewport(), &hover);
+        QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+    }
 }
 
 void TomeviaLWindowTest::hotClickTakesTheFileNamePart_data() {
