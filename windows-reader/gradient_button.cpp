@@ -1,6 +1,7 @@
 #include "gradient_button.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -21,6 +22,23 @@ bool TXiButton::event(QEvent* event) {
     // Hot tracking: repaint as the pointer comes and goes.
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) update();
     return QAbstractButton::event(event);
+}
+
+// QAbstractButton leaves the other buttons' presses, moves and releases to its parent,
+// where the title bar would drag or, on a double click, maximize.
+void TXiButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QAbstractButton::mousePressEvent(event);
+    else event->accept();
+}
+
+void TXiButton::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) QAbstractButton::mouseMoveEvent(event);
+    else event->accept();
+}
+
+void TXiButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QAbstractButton::mouseReleaseEvent(event);
+    else event->accept();
 }
 
 void TXiButton::paintEvent(QPaintEvent*) {

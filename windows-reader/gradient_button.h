@@ -1,6 +1,7 @@
 #pragma once
 // A flat button with a gradient face in one of the colour schemes: glyph left of the
-// caption, hover and pressed colours, no keyboard focus.
+// caption, hover and pressed colours, no keyboard focus. It acts on the left button only,
+// and keeps every press to itself: none reaches the bar behind it.
 
 #include <QAbstractButton>
 
@@ -21,6 +22,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     XiColorScheme scheme_ = XiColorScheme::csNeoGrass;

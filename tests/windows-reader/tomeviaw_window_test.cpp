@@ -28,6 +28,8 @@ private slots:
     void maximizeFlagFollowsItsOwnClicks();
     void anyMouseButtonDragsTheTitleBar_data();
     void anyMouseButtonDragsTheTitleBar();
+    void buttonPressesNeverReachTheTitleBar_data();
+    void buttonPressesNeverReachTheTitleBar();
     void browserCarriesTheUserAgentToken();
 
     void pageButtons_data();
@@ -230,6 +232,39 @@ void WindowTest::anyMouseButtonDragsTheTitleBar() {
     QTRY_COMPARE(w.pos(), before + QPoint(40, 30));
     w.move(before);
     QTRY_COMPARE(w.pos(), before);
+}
+
+void WindowTest::buttonPressesNeverReachTheTitleBar_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const char* name : {"Button_Subjects", "Button_Titles", "Button_Search", "Button_Help", "Button_Minimize",
+                             "Button_Maximize", "Button_Close"}) {
+        QTest::addRow("%s, right", name) << QString(name) << Qt::RightButton;
+        QTest::addRow("%s, middle", name) << QString(name) << Qt::MiddleButton;
+    }
+}
+
+void WindowTest::buttonPressesNeverReachTheTitleBar() {
+    // A press of another button than the left neither drags the window nor, doubled,
+    // maximizes it, and the button itself does nothing.
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    TForm_Main& w = *window_;
+    auto* b = w.Panel_Top->findChild<TXiButton*>(name);
+    QVERIFY(b);
+    const QPoint before = w.pos();
+    const std::string navigated = w.store().aNavigate;
+    const QPoint centre = b->rect().center();
+    QTest::mousePress(b, button, {}, centre);
+    QTest::mouseMove(b, centre + QPoint(40, 30));
+    QTest::mouseRelease(b, button, {}, centre + QPoint(40, 30));
+    QTest::mouseDClick(b, button, {}, centre);
+    QTest::qWait(50);
+    QCOMPARE(w.pos(), before);
+    QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.store().aNavigate, navigated);
 }
 
 void WindowTest::browserCarriesTheUserAgentToken() {
