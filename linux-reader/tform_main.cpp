@@ -52,11 +52,9 @@ void TForm_Main::Button_TitleClick() { store_.Tomevia_Navigate(tomevia::kTitleIn
 void TForm_Main::Button_SubjectClick() { store_.Tomevia_Navigate(tomevia::kSubjectIndexPage); }
 
 void TForm_Main::Button_KeywordClick() {
-    // Pages 1 to cHtm - 1: page 0, the style sheet, is never drawn. Without such a page
-    // there is nothing to draw.
-    if (store_.cHtm < 2) return;
-    const std::int64_t iRandom = RandomDraw(random_, std::int64_t{store_.cHtm} - 1) + 1;
-    store_.Tomevia_Navigate(std::to_string(iRandom) + ".htm");
+    // Without a page besides the style sheet there is nothing to draw.
+    if (const std::optional<std::uint32_t> iRandom = tomevia::RandomPageNumber(random_, store_.cHtm))
+        store_.Tomevia_Navigate(std::to_string(*iRandom) + ".htm");
 }
 
 void TForm_Main::Tomevia_Message(const std::string& sMessage) {

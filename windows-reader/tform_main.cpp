@@ -15,6 +15,7 @@
 #include "frame_edges.h"
 #include "names.h"
 #include "navigation_rules.h"
+#include "clock_seed.h"
 #include "random_page.h"
 #include "search_pages.h"
 
@@ -36,6 +37,7 @@ TForm_Main::TForm_Main(Environment environment, QWidget* parent)
     if (!environment_.errorBox) environment_.errorBox = [this](const QString& message) { DefaultErrorBox(this, message); };
     if (!environment_.endRequest)
         environment_.endRequest = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    if (!environment_.randomSeed) environment_.randomSeed = ClockSeed;
 
     setupUi(this);
     setMouseTracking(true);  // the frame ring shows its resize pointers
@@ -138,7 +140,9 @@ void TForm_Main::Button_TitlesClick() {
 }
 
 void TForm_Main::Button_HelpClick() {
-    if (const std::optional<std::uint32_t> n = RandomPageNumber(store_->cHtm, ClockSeed()))
+    // The generator is seeded afresh at every click.
+    std::mt19937 generator(environment_.randomSeed());
+    if (const std::optional<std::uint32_t> n = tomevia::RandomPageNumber(generator, store_->cHtm))
         store_->Tomevia_Navigate(std::to_string(*n) + ".htm");
 }
 

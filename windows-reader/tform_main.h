@@ -3,6 +3,7 @@
 // browser Web and the bar Panel_Bottom. It owns the article store and is the store's window.
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
         ErrorBox errorBox;
         // Ends the program once the event loop runs; by default a queued quit.
         std::function<void()> endRequest;
+        // Seeds the random page's generator at every click; by default the high-resolution clock.
+        std::function<std::uint32_t()> randomSeed;
     };
 
     explicit TForm_Main(Environment environment = {}, QWidget* parent = nullptr);

@@ -1,13 +1,10 @@
-// The address rules of the navigation hook, the resize ring and the random draw: plain
-// functions, no browser.
+// The address rules of the navigation hook and the resize ring: plain functions, no browser.
 
 #include <QtTest>
-#include <set>
 
 #include "frame_edges.h"
 #include "names.h"
 #include "navigation_rules.h"
-#include "random_page.h"
 
 class RulesTest : public QObject {
     Q_OBJECT
@@ -21,9 +18,6 @@ private slots:
     void searchSubmission();
     void frameEdges_data();
     void frameEdges();
-    void randomPageStaysInRange_data();
-    void randomPageStaysInRange();
-    void randomPageFollowsSeed();
 };
 
 void RulesTest::pageToExtract_data() {
@@ -118,35 +112,6 @@ void RulesTest::frameEdges() {
     QFETCH(QPoint, pos);
     QFETCH(int, edges);
     QCOMPARE(int(FrameEdgesAt(pos, QSize(600, 400))), edges);
-}
-
-void RulesTest::randomPageStaysInRange_data() {
-    QTest::addColumn<quint32>("cHtm");
-    QTest::newRow("two pages") << quint32(2);
-    QTest::newRow("three pages") << quint32(3);
-    QTest::newRow("full selection") << quint32(2671);
-    QTest::newRow("largest head") << quint32(0xFFFFFFFF);
-}
-
-void RulesTest::randomPageStaysInRange() {
-    // Page 0 is the style sheet and cHtm lies past the page head: neither is ever drawn.
-    QFETCH(quint32, cHtm);
-    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-        const std::optional<std::uint32_t> n = RandomPageNumber(cHtm, seed * 2654435761u);
-        QVERIFY(n.has_value());
-        QVERIFY2(*n >= 1 && *n <= cHtm - 1, qPrintable(QString::number(*n)));
-    }
-}
-
-void RulesTest::randomPageFollowsSeed() {
-    QVERIFY(!RandomPageNumber(0, 1).has_value());
-    QVERIFY(!RandomPageNumber(1, 1).has_value());
-    QCOMPARE(RandomPageNumber(2, 12345), std::optional<std::uint32_t>(1));
-    // Reseeding is what makes the draws differ between clicks.
-    std::set<std::uint32_t> drawn;
-    for (std::uint32_t seed = 1; seed <= 50; ++seed) drawn.insert(*RandomPageNumber(2671, seed));
-    QVERIFY(drawn.size() > 40);
-    QCOMPARE(RandomPageNumber(2671, 777), RandomPageNumber(2671, 777));
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

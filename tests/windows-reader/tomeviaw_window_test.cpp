@@ -49,6 +49,7 @@ private slots:
     void commandFindWithoutFormGoesOn();
     void searchButtonFailureShowsAnErrorBox();
 
+    void randomButtonDrawsAsTomeviaLDoes();
     void randomButtonWithTwoPagesShowsPage1();
     void randomButtonWithOnePageDoesNothing();
     void missingDatabaseEndsTheProgram();
@@ -482,6 +483,21 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
     QCOMPARE(w.webPage()->url(), FileUrl("2.htm"));
     fs::remove(folder_->WorkingFolder() / "search.html");
     errorBoxes_.clear();
+}
+
+void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
+    // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
+    fixture::ProgramFolder folder;
+    folder.Write(fixture::ReaderDatabase());
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    environment.randomSeed = [] { return 0u; };
+    TForm_Main w(environment);
+    for (int click = 0; click < 3; ++click) {
+        w.store().aNavigate.clear();
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QCOMPARE(w.store().aNavigate, std::string("2641.htm"));
+    }
 }
 
 void WindowTest::randomButtonWithTwoPagesShowsPage1() {

@@ -1,0 +1,7 @@
+#pragma once
+// The random button's seed, taken afresh at every click.
+
+#include <cstdint>
+
+// A seed from the high-resolution clock.
+std::uint32_t ClockSeed();
