@@ -43,9 +43,16 @@ void SaveLines(const std::string& path, std::string_view text, std::string_view 
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out = CreateFile(path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    Finish(out, path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + path + "\"");
+    // What the file takes is not checked: a write that stores fewer bytes is no error.
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
+        done += static_cast<std::size_t>(put);
+    }
+    ::close(fd);
 }
 
 std::string ReadFileBytes(const std::string& path) {

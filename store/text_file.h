@@ -11,7 +11,8 @@ namespace tomevia {
 // by lineEnd. Throws std::system_error when the file cannot be created or written.
 void SaveLines(const std::string& path, std::string_view text, std::string_view lineEnd);
 
-// Creates or empties the file and writes bytes to it; throws when it cannot be created.
+// Creates or empties the file and writes bytes to it; throws only when it cannot be
+// created: how many bytes the file took is not checked.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // The whole file; throws std::system_error when it cannot be opened or read.

@@ -149,5 +149,12 @@ TEST_F(ImageExtraction, AnImageFileThatCannotBeMadeEndsTheScan) {
     EXPECT_FALSE(fs::exists(WorkingFolder() / "3.jpg"));
 }
 
+TEST_F(ImageExtraction, AnImageFileThatTakesFewerBytesIsNoError) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full, which takes no byte";
+    fs::create_symlink("/dev/full", WorkingFolder() / "1.jpg");
+    store_->Tomevia_DownloadImages("<img src=\"1.jpg\"><img src=\"2.jpg\">");
+    EXPECT_EQ(ImageBytes(2), ReadAll(WorkingFolder() / "2.jpg"));
+}
+
 }  // namespace
 }  // namespace tomevia::testing

@@ -288,6 +288,18 @@ TEST_P(PageExtraction, FilesThatCannotBeMadeEndTheExtractionButNotTheRoad) {
     }
 }
 
+TEST_P(PageExtraction, AScratchFileThatTakesFewerBytesStillDecodesWhatItHolds) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full, which takes no byte";
+    TomeviaStore& s = OpenStore();
+    fs::create_symlink("/dev/full", ScratchFile());
+    s.Tomevia_Navigate("7.htm");
+    // It reads back as zero bytes: a stream of size 0, so an empty page without images.
+    EXPECT_EQ(KeptAnd({"7.htm"}), WorkingFolderNames());
+    EXPECT_EQ("", ReadAll(WorkingFolder() / "7.htm"));
+    EXPECT_EQ(std::vector<std::string>{Dir() + "7.htm"}, window_.opened);
+    EXPECT_EQ(!P().deleteScratchFile, fs::is_symlink(fs::symlink_status(ScratchFile())));
+}
+
 // Head entries and page bytes that the file does not hold.
 TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     const std::string page1 = "<html><body><p>One</p></body></html>";
