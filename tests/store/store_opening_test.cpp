@@ -7,8 +7,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The worked example: header words 3, 5, 2, 10, 300, 200, 40, 30.
-TestDatabase WorkedExample() {
+// A database of the header words 3, 5, 2, 10, 300, 200, 40, 30: sections that begin at
+// 252, 292, 322, 332, 348, 372, 384 and 684.
+TestDatabase HeaderOf3_5_2_10_300_200_40_30() {
     TestDatabase db;
     db.titleText = std::string(40, 't');
     db.keywordText = std::string(30, 'k');
@@ -21,8 +22,8 @@ TestDatabase WorkedExample() {
     return db;
 }
 
-TEST_P(BothProgramsTest, WorkedExampleGivesTheSectionOffsets) {
-    TestDatabase db = WorkedExample();
+TEST_P(BothProgramsTest, HeaderWords3_5_2_10_300_200_40_30GiveOffsets322To684) {
+    TestDatabase db = HeaderOf3_5_2_10_300_200_40_30();
     ASSERT_EQ((std::array<std::uint32_t, 8>{3, 5, 2, 10, 300, 200, 40, 30}), db.Header());
     TomeviaStore& s = Open(db, P());
     EXPECT_EQ(3u, s.cKey);
