@@ -155,6 +155,11 @@ void TForm_Main::Tomevia_Search(const std::string& sKeyword) {
 }
 
 bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationType type) {
+    // The address of a failed search, sent on after the fact: the hook has decided it already.
+    if (!goOnTo_.isEmpty() && URL == goOnTo_) {
+        goOnTo_.clear();
+        return true;
+    }
     bool goesOn = true;
     Handle([&] {
         const std::string raw = AddressText(URL);
@@ -165,7 +170,7 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
             // checked against the FORM elements counted when the document loaded.
             if (type != QWebEnginePage::NavigationTypeFormSubmitted && page_->formCount() == 0) return;
             goesOn = false;
-            SearchSubmitted(S);
+            SearchSubmitted(URL, S);
             return;
         }
         if (const std::optional<std::string> sName = PageToExtract(S, store_->aNavigate)) {
@@ -177,25 +182,34 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
     return goesOn;
 }
 
-void TForm_Main::SearchSubmitted(const std::string& S) {
+void TForm_Main::SearchSubmitted(const QUrl& URL, const std::string& S) {
     // The fields are read after the submission has been cancelled, since the document can
     // only be asked asynchronously; the keyword search runs for each field in order.
     QPointer<TForm_Main> self(this);
-    page_->ReadSearchKeywords([self, S](std::optional<std::vector<QString>> values) {
+    page_->ReadSearchKeywords([self, URL, S](std::optional<std::vector<QString>> values) {
         if (!self) return;
         try {
             if (!values) throw std::runtime_error("The document's forms cannot be read");
             for (const QString& value : *values) self->Tomevia_Search(value.toUtf8().toStdString());
         } catch (...) {
-            // A failed search is silent; the address then counts as any other.
-            self->Handle([&] {
-                if (const std::optional<std::string> sName = PageToExtract(S, self->store_->aNavigate)) {
-                    self->store_->aNavigate = *sName;
-                    self->store_->Tomevia_Navigate(*sName);
-                }
-            });
+            // A failed search is silent, and the address then goes the way of any other.
+            self->Handle([&] { self->NavigateAsAnyAddress(URL, S); });
         }
     });
+}
+
+void TForm_Main::NavigateAsAnyAddress(const QUrl& URL, const std::string& S) {
+    if (const std::optional<std::string> sName = PageToExtract(S, store_->aNavigate)) {
+        store_->aNavigate = *sName;
+        store_->Tomevia_Navigate(*sName);
+        return;
+    }
+    // No page of the store: the navigation that was cancelled goes on after all, queued
+    // behind the pages the search may have sent the browser to.
+    goOnTo_ = URL;
+    QPointer<WebPage> page(page_.get());
+    QMetaObject::invokeMethod(
+        page_.get(), [page, URL] { if (page) page->load(URL); }, Qt::QueuedConnection);
 }
 
 void TForm_Main::Tomevia_Message(const std::string&) {

@@ -70,7 +70,9 @@ protected:
 
 private:
     void Handle(const std::function<void()>& handler);
-    void SearchSubmitted(const std::string& S);
+    void SearchSubmitted(const QUrl& URL, const std::string& S);
+    // Steps past the search form's test: a page name is extracted, anything else goes on.
+    void NavigateAsAnyAddress(const QUrl& URL, const std::string& S);
     void CentreOnScreen();
 
     Environment environment_;
@@ -80,4 +82,6 @@ private:
     // Where a title-bar drag began, for platforms that cannot move a window themselves.
     QPoint dragStart_;
     bool manualDrag_ = false;
+    // A cancelled address that the hook lets through once, when a failed search sends it on.
+    QUrl goOnTo_;
 };

@@ -45,7 +45,7 @@ private slots:
     void searchFormFindsKeyword();
     void resultFormSearchesAgainAndLinksLead();
     void unknownKeywordKeepsThePage();
-    void failedSearchIsSilent();
+    void failedSearchGoesOnToTheFormsAddress();
     void commandFindWithoutFormGoesOn();
     void searchButtonFailureShowsAnErrorBox();
 
@@ -441,14 +441,15 @@ void WindowTest::unknownKeywordKeepsThePage() {
     QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
 }
 
-void WindowTest::failedSearchIsSilent() {
-    // "ghost" lists a page without a title: no result page, no error box.
+void WindowTest::failedSearchGoesOnToTheFormsAddress() {
+    // "ghost" lists a page without a title: no result page and no error box, and the form's
+    // address, which names no page, goes on in the browser.
     const std::string before = fixture::ReadAll(folder_->WorkingFolder() / "search.html");
     Submit("ghost");
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->webPage()->url().fileName(), QString("command_find"), 15000);
+    QCOMPARE(window_->webPage()->url().adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery), FileUrl("x").adjusted(QUrl::RemoveFilename));
     QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
     QVERIFY(errorBoxes_.isEmpty());
-    QVERIFY(WaitShown("search.html"));
 }
 
 void WindowTest::commandFindWithoutFormGoesOn() {
