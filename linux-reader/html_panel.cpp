@@ -1,10 +1,12 @@
 #include "html_panel.h"
 
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace tomeviaL {
 
-HtmlPanelWidget::HtmlPanelWidget(QWidget* parent) : QTextBrowser(parent) {
+HtmlPanelWidget::HtmlPanelWidget(QWidget* parent) : QTextBrowser(parent), blank_(new QTextDocument(this)) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
@@ -24,6 +26,44 @@ void HtmlPanelWidget::mouseReleaseEvent(QMouseEvent* event) {
     pressedAnchor_.clear();
     // The handler may replace the document that holds the link: let the mouse event end first.
     QMetaObject::invokeMethod(this, [this, href] { emit HotClick(href); }, Qt::QueuedConnection);
+}
+
+namespace {
+
+// No real page holds a word this long; a crafted one that does would take the line
+// breaker time that grows with the square of the word.
+constexpr int kLongestWord = 1024;
+
+bool HoldsWordLongerThan(const QTextDocument& doc, int longest) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= longest) continue;
+        int run = 0;
+        for (const QChar c : block.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > longest) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void HtmlPanelWidget::ShowDocument(QTextDocument* doc) {
+    // The panel releases its own first document itself; the ones handed to it are ours.
+    QTextDocument* previous = document();
+    const bool handedBefore = previous && previous->parent() == this;
+    // Such a word breaks anywhere, every other page as usual. The wrap mode goes with the
+    // panel to the document it shows: the previous one lets go first, or it would be laid
+    // out once more in the new mode.
+    const QTextOption::WrapMode wrap =
+        HoldsWordLongerThan(*doc, kLongestWord) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != wrap) {
+        setDocument(blank_);
+        setWordWrapMode(wrap);
+    }
+    doc->setParent(this);
+    setDocument(doc);
+    if (handedBefore) previous->deleteLater();
 }
 
 bool HtmlPanelWidget::viewportEvent(QEvent* event) {

@@ -13,6 +13,9 @@ class HtmlPanelWidget : public QTextBrowser {
 public:
     explicit HtmlPanelWidget(QWidget* parent = nullptr);
 
+    // Shows doc, which the panel owns from now on, and releases the document shown before.
+    void ShowDocument(QTextDocument* doc);
+
 signals:
     void HotClick(const QString& href);
 
@@ -22,6 +25,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Shown for a moment while the wrap mode changes between two pages.
+    QTextDocument* blank_;
     QPoint pressAt_;
     QString pressedAnchor_;
 };

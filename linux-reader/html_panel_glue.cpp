@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTextCursor>
 
 #include "message_boxes.h"
 #include "names.h"
@@ -33,7 +34,7 @@ void TForm_Main::Tomevia_OpenHTMLFile(const std::string& sFileName) {
         ShowOpenError(this, path, QStringLiteral("Unable to open file \"%1\": %2").arg(path, reason));
         return;
     }
-    const QByteArray bytes = FS.readAll();
+    const ShownPart shown = ReadShownPart(FS);
     FS.close();
 
     auto* NewHtml = new TSimpleIpHtml(ui_.HtmlPanel);
@@ -41,13 +42,14 @@ void TForm_Main::Tomevia_OpenHTMLFile(const std::string& sFileName) {
     NewHtml->setDocumentMargin(0);
     NewHtml->setDefaultFont(ui_.HtmlPanel->font());
     NewHtml->setDefaultStyleSheet(QString::fromLatin1(kFixedFaceStyle));
-    NewHtml->setHtml(DecodePageText(bytes));
-
-    // The panel releases its own first document itself; the ones handed to it are ours.
-    QTextDocument* previous = ui_.HtmlPanel->document();
-    const bool handedBefore = previous && previous->parent() == ui_.HtmlPanel;
-    ui_.HtmlPanel->setDocument(NewHtml);
-    if (handedBefore) previous->deleteLater();
+    NewHtml->setHtml(DecodePageText(shown.bytes));
+    if (shown.cut) {
+        QTextCursor end(NewHtml);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(QString::fromLatin1(kLeftOutNote));
+    }
+    ui_.HtmlPanel->ShowDocument(NewHtml);
 }
 
 QImage TForm_Main::HtmlGetImageX(const QString& URL) const {

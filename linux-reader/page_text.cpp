@@ -27,11 +27,24 @@ QString DecodePageText(const QByteArray& bytes) {
     static const QRegularExpression kCharset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QString head = QString::fromLatin1(bytes.left(2048));
+    QString text;
     if (const QRegularExpressionMatch m = kCharset.match(head); m.hasMatch()) {
-        QStringDecoder declared(m.captured(1).toLatin1().constData());
-        if (declared.isValid()) return declared.decode(bytes);
+        if (QStringDecoder declared(m.captured(1).toLatin1().constData()); declared.isValid()) text = declared.decode(bytes);
     }
-    return DecodeWithout(bytes);
+    if (text.isNull()) text = DecodeWithout(bytes);
+    text.remove(QChar(u'\0'));
+    return text;
+}
+
+ShownPart ReadShownPart(QIODevice& file) {
+    ShownPart shown{file.read(kShownBytes + 1)};
+    if (shown.bytes.size() > kShownBytes) {
+        // Before the last tag that begins within the limit: no tag or character is cut in two.
+        const qsizetype tag = shown.bytes.lastIndexOf('<', kShownBytes);
+        shown.bytes.truncate(tag > 0 ? tag : kShownBytes);
+        shown.cut = true;
+    }
+    return shown;
 }
 
 QString DecodeEntry(std::string_view bytes) {

@@ -2,6 +2,7 @@
 // random sequence, the HTML panel's links and images, the error boxes, the keyword
 // filter and the keyword page.
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "keyword_filter.h"
 #include "keyword_list_model.h"
+#include "page_text.h"
 #include "window_fixture.h"
 
 using namespace tomeviaL;
@@ -97,6 +99,10 @@ private slots:
     void keywordPageBytes();
     void keywordPageWithoutTitleShowsErrorOnSearching();
     void declaredCharsetIsHonoured();
+    void shownPartOfAPageFile_data();
+    void shownPartOfAPageFile();
+    void oversizedPageShowsItsFirstPart();
+    void overlongWordBreaksAnywhere();
 };
 
 void TomeviaLWindowTest::firstShowing() {
@@ -462,6 +468,58 @@ void TomeviaLWindowTest::declaredCharsetIsHonoured() {
     QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString::fromUtf8("na\xc3\xafve"));
     w.Store().Tomevia_Navigate("3.htm");
     QCOMPARE(w.Form().HtmlPanel->toPlainText(), QStringLiteral("plain ASCII only"));
+}
+
+void TomeviaLWindowTest::shownPartOfAPageFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<bool>("cut");
+    const QByteArray limit(kShownBytes, 'a');
+    QTest::newRow("small page") << QByteArray("<p>page</p>") << QByteArray("<p>page</p>") << false;
+    QTest::newRow("just the limit") << limit << limit << false;
+    QTest::newRow("one byte more, no tag") << limit + "b" << limit << true;
+    QTest::newRow("cut before the last tag") << "<p>" + limit + "</p>" << "<p>" + limit.left(kShownBytes - 3) << true;
+}
+
+void TomeviaLWindowTest::shownPartOfAPageFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, shown);
+    QFETCH(bool, cut);
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    const ShownPart part = ReadShownPart(buffer);
+    QCOMPARE(part.bytes, shown);
+    QCOMPARE(part.cut, cut);
+}
+
+void TomeviaLWindowTest::oversizedPageShowsItsFirstPart() {
+    // A crafted page far beyond any real one, mostly NUL bytes: its first part is shown
+    // with a line that says the rest was left out; the page file stays as written.
+    WindowFixture f;
+    TestDatabase db;
+    const std::string page = "<p>First part</p>" + std::string(5 << 20, '\0') + "<p>Never shown</p>";
+    db.Page("css").RawPage(tomevia::testing::LzmaAlone(page, tomevia::testing::SizeField::EndMarker, 0));
+    TForm_Main& w = f.Start(db);
+    w.Store().Tomevia_Navigate("1.htm");
+    QVERIFY(f.boxes.empty());
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString("First part\n") + kLeftOutNote);
+    QCOMPARE(QFileInfo(f.WorkingFolder() + "1.htm").size(), qint64(page.size()));
+}
+
+void TomeviaLWindowTest::overlongWordBreaksAnywhere() {
+    // A word no real page holds would take the line breaker a time that grows with its
+    // square; its page breaks lines anywhere, and the next page as usual again.
+    WindowFixture f;
+    TestDatabase db;
+    db.Page("css").Page("<p>" + std::string(3000, 'x') + "</p>").Page("<p>An ordinary page</p>");
+    TForm_Main& w = f.Start(db);
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    w.Store().Tomevia_Navigate("1.htm");
+    QCOMPARE(panel->toPlainText(), QString(3000, 'x'));
+    QCOMPARE(panel->wordWrapMode(), QTextOption::WrapAnywhere);
+    w.Store().Tomevia_Navigate("2.htm");
+    QCOMPARE(panel->toPlainText(), QString("An ordinary page"));
+    QCOMPARE(panel->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QTEST_MAIN(TomeviaLWindowTest)

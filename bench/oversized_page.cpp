@@ -1,0 +1,115 @@
+// A crafted database whose subject index page is an LZMA stream of 512 MiB of zero bytes
+// (an end marker, no stored size): one press of the subject index button, then the time
+// until the window answers again and the reader's peak resident memory. With "letters" the
+// page is 512 MiB of the letter x instead: one word without end.
+//
+//   oversized_page [TomeviaL|TomeviaW] [zeros|letters]
+//
+// The database is made in a temporary program folder; the reader runs in a process of its
+// own (oversized_page_TomeviaL or oversized_page_TomeviaW), so that its peak memory is its alone.
+
+#include <lzma.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace folivane::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kZeroBytes = std::uint64_t{512} << 20;
+constexpr std::uint32_t kSubjectIndexPage = 2670;
+
+void AppendLE32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
+// 512 MiB of one byte as an LZMA-alone stream with an end marker, encoded a MiB at a time.
+std::string RunStream(char byte) {
+    lzma_options_lzma options{};
+    lzma_lzma_preset(&options, 0);
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_alone_encoder(&strm, &options) != LZMA_OK) std::abort();
+    const std::vector<std::uint8_t> zeros(1 << 20, static_cast<std::uint8_t>(byte));
+    std::string out;
+    std::vector<std::uint8_t> chunk(1 << 16);
+    std::uint64_t fed = 0;
+    for (lzma_ret ret = LZMA_OK; ret != LZMA_STREAM_END;) {
+        if (strm.avail_in == 0 && fed < kZeroBytes) {
+            strm.next_in = zeros.data();
+            strm.avail_in = zeros.size();
+            fed += zeros.size();
+        }
+        strm.next_out = chunk.data();
+        strm.avail_out = chunk.size();
+        ret = lzma_code(&strm, fed < kZeroBytes || strm.avail_in ? LZMA_RUN : LZMA_FINISH);
+        if (ret != LZMA_OK && ret != LZMA_STREAM_END) std::abort();
+        out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - strm.avail_out);
+    }
+    lzma_end(&strm);
+    return out;
+}
+
+// Pages 0 to 2670: every page but the subject index a tiny one.
+void WriteDatabase(const fs::path& path, char byte) {
+    const std::string tiny("\x5D\x00\x10\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 13);  // decodes to nothing
+    const std::string zeros = RunStream(byte);
+    std::string pageHead, pageBody;
+    for (std::uint32_t n = 0; n <= kSubjectIndexPage; ++n) {
+        AppendLE32(pageHead, static_cast<std::uint32_t>(pageBody.size()));
+        pageBody += n == kSubjectIndexPage ? zeros : tiny;
+    }
+    AppendLE32(pageHead, static_cast<std::uint32_t>(pageBody.size()));
+    const std::uint32_t header[8] = {0, kSubjectIndexPage + 1, 0, 0, static_cast<std::uint32_t>(pageBody.size()), 0, 1, 0};
+    std::string file(220, '\0');
+    for (std::uint32_t word : header) AppendLE32(file, word);
+    file += "`";         // one title, one keyword entry
+    AppendLE32(file, 0);  // keyword head
+    file += pageHead;
+    AppendLE32(file, 0);  // image head
+    file += pageBody;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() || std::fclose(out) != 0) std::abort();
+}
+
+}  // namespace
+}  // namespace folivane::bench
+
+int main(int argc, char** argv) {
+    using namespace folivane::bench;
+    const std::string program = argc > 1 ? argv[1] : "TomeviaL";
+    const bool letters = argc > 2 && std::strcmp(argv[2], "letters") == 0;
+
+    char pattern[] = "/tmp/folivane-oversized-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    fs::create_directories(folder / "cwd");
+    WriteDatabase(folder / "Tomevia.tmv", letters ? 'x' : '\0');
+    fs::current_path(folder / "cwd");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 0);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+
+    const std::string window = (fs::canonical("/proc/self/exe").parent_path() / ("oversized_page_" + program)).string();
+    const std::string programPath = (folder / program).string();
+    char* childArgv[] = {const_cast<char*>(window.c_str()), const_cast<char*>(programPath.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, window.c_str(), nullptr, nullptr, childArgv, environ) != 0) return 1;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    std::printf("%s: peak resident memory %.0f MiB; page file %.1f MiB\n", program.c_str(), usage.ru_maxrss / 1024.0,
+                fs::exists(folder / "HTML/2670.htm") ? fs::file_size(folder / "HTML/2670.htm") / 1048576.0 : 0.0);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
