@@ -15,6 +15,7 @@
 
 extern char** environ;
 
+namespace folivane::bench {
 namespace {
 
 std::string gBinDir, gProgramPath, gSmallFile;
@@ -37,9 +38,11 @@ void ColdStartBareWindow(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace folivane::bench
 
 int main(int argc, char** argv) {
-    const std::string database = folivane::bench::TakeDatabaseArgument(argc, argv);
+    using namespace folivane::bench;
+    const std::string database = TakeDatabaseArgument(argc, argv);
     if (database.empty()) return 2;
     benchmark::Initialize(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("ColdStartTomeviaL", ColdStartTomeviaL)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
     benchmark::RegisterBenchmark("ColdStartBareWindow", ColdStartBareWindow)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-    folivane::bench::RatioReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool met = reporter.PrintRatios({{"ColdStartTomeviaL", "ColdStartBareWindow", 1.5}});
     benchmark::Shutdown();

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     window.resize(605, 421);
     window.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
 #else
-    tomeviaL::TForm_Main window(QString::fromLocal8Bit(argv[1]));
+    folivane::linux_reader::TForm_Main window(QString::fromLocal8Bit(argv[1]));
 #endif
     window.show();
     QTimer::singleShot(0, &window, [&] {

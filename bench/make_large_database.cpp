@@ -12,10 +12,10 @@
 #include "large_database.h"
 #include "tomevia_db_writer.h"
 
-using namespace tomevia::testing;
-using namespace folivane::bench;
-
+namespace folivane::bench {
 namespace {
+
+using namespace folivane::writer;
 
 std::mt19937 rng(20261215);
 
@@ -69,8 +69,11 @@ std::string ImageBytes(std::size_t size) {
 }
 
 }  // namespace
+}  // namespace folivane::bench
 
 int main(int argc, char** argv) {
+    using namespace folivane::bench;
+    using namespace folivane::writer;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s Tomevia.tmv\n", argv[0]);
         return 2;

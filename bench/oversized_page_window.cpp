@@ -16,10 +16,11 @@ int main(int argc, char* argv[]) {
     const QString programPath = QString::fromLocal8Bit(argv[1]);
 #ifdef READER_TOMEVIAL
     const char* program = "TomeviaL";
-    tomeviaL::TForm_Main window(programPath);
+    folivane::linux_reader::TForm_Main window(programPath);
     auto press = [&window] { window.Form().Button_Subject->click(); };
 #else
     const char* program = "TomeviaW";
+    using folivane::windows_reader::TForm_Main;
     TForm_Main::Environment environment;
     environment.programPath = programPath;
     TForm_Main window(environment);

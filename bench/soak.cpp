@@ -17,6 +17,7 @@
 #include "silent_window.h"
 #include "tomevia_store.h"
 
+namespace folivane::bench {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,8 +50,10 @@ bool OnlyAllowedFiles(const fs::path& folder, const std::string& page) {
 }
 
 }  // namespace
+}  // namespace folivane::bench
 
 int main(int argc, char** argv) {
+    using namespace folivane::bench;
     if (argc < 2 || std::strncmp(argv[1], "--database=", 11) != 0) {
         std::fprintf(stderr, "usage: %s --database=PATH/Tomevia.tmv [navigations]\n", argv[0]);
         return 2;
@@ -60,8 +63,8 @@ int main(int argc, char** argv) {
     fs::create_directories(folder / "cwd");
     fs::current_path(folder / "cwd");
 
-    tomevia::SilentWindow window;
-    tomevia::TomeviaStore store(tomevia::Program::TomeviaL(), window, (folder / "TomeviaL").string());
+    folivane::store::SilentWindow window;
+    folivane::store::TomeviaStore store(folivane::store::Program::TomeviaL(), window, (folder / "TomeviaL").string());
     store.Tomevia_Initializate();
 
     std::mt19937 rng(7);

@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 // The program folder holds the large database; the current directory takes "temp.dat".
 struct Setting {
     fs::path programDir;
-    tomevia::SilentWindow window;
-    std::unique_ptr<tomevia::TomeviaStore> store;
+    store::SilentWindow window;
+    std::unique_ptr<store::TomeviaStore> store;
 };
 
 Setting& S() {
@@ -36,10 +36,10 @@ Setting& S() {
     return s;
 }
 
-tomevia::TomeviaStore& Store() { return *S().store; }
+store::TomeviaStore& Store() { return *S().store; }
 
 std::string ItemBytes(std::uint32_t headStart, std::uint32_t bodyStart, std::uint32_t n) {
-    const tomevia::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(headStart, n);
+    const store::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(headStart, n);
     return Store().aTomeviaFileStream->ReadBytes(bodyStart + r.begin, r.length());
 }
 
@@ -116,16 +116,16 @@ void SearchInitFloor(benchmark::State& state) {
 constexpr std::string_view kTyped = "lo";
 
 void Keystroke(benchmark::State& state, int mode) {
-    tomeviaL::KeywordListModel model;
+    linux_reader::KeywordListModel model;
     model.SetSource(&*Store().List_Keywords);
-    for (auto _ : state) model.Replace(tomeviaL::FilterKeywords(*Store().List_Keywords, kTyped, mode));
+    for (auto _ : state) model.Replace(linux_reader::FilterKeywords(*Store().List_Keywords, kTyped, mode));
     state.counters["items"] = double(model.rowCount());
 }
-void KeystrokeStart(benchmark::State& state) { Keystroke(state, tomeviaL::kStart); }
-void KeystrokeContain(benchmark::State& state) { Keystroke(state, tomeviaL::kContain); }
+void KeystrokeStart(benchmark::State& state) { Keystroke(state, linux_reader::kStart); }
+void KeystrokeContain(benchmark::State& state) { Keystroke(state, linux_reader::kContain); }
 
 void KeystrokeFloor(benchmark::State& state) {
-    const tomevia::StringList& keywords = *Store().List_Keywords;
+    const store::StringList& keywords = *Store().List_Keywords;
     for (auto _ : state) {
         std::size_t hits = 0;
         for (std::size_t i = 1; i < keywords.Count(); ++i) {
@@ -141,13 +141,13 @@ void KeystrokeFloor(benchmark::State& state) {
 void KeywordPage(benchmark::State& state) {
     for (auto _ : state) {
         std::string text;
-        for (std::uint16_t k : Store().Tomevia_KeywordPages(kWideKeywordEntry)) tomevia::AppendResultLine(text, k, Store().PageTitle(k));
+        for (std::uint16_t k : Store().Tomevia_KeywordPages(kWideKeywordEntry)) store::AppendResultLine(text, k, Store().PageTitle(k));
         benchmark::DoNotOptimize(text.data());
     }
 }
 
 void KeywordPageFloor(benchmark::State& state) {
-    const tomevia::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(Store().uBeforeKeyHead, kWideKeywordEntry - 2);
+    const store::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(Store().uBeforeKeyHead, kWideKeywordEntry - 2);
     std::string bytes(r.length(), '\0');
     for (auto _ : state) benchmark::DoNotOptimize(Store().aTomeviaFileStream->Read(Store().uBeforeKeyBody + r.begin, bytes.data(), bytes.size()));
 }
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     S().programDir = fs::absolute(database).parent_path();
     fs::create_directories(S().programDir / "cwd");
     fs::current_path(S().programDir / "cwd");
-    S().store = std::make_unique<tomevia::TomeviaStore>(tomevia::Program::TomeviaL(), S().window, (S().programDir / "TomeviaL").string());
+    S().store = std::make_unique<folivane::store::TomeviaStore>(folivane::store::Program::TomeviaL(), S().window, (S().programDir / "TomeviaL").string());
     S().store->Tomevia_Initializate();
 
     benchmark::RegisterBenchmark("Navigate", Navigate)->Unit(benchmark::kMicrosecond);

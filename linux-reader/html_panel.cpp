@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 HtmlPanelWidget::HtmlPanelWidget(QWidget* parent) : QTextBrowser(parent), blank_(new QTextDocument(this)) {
     setOpenLinks(false);
@@ -72,4 +72,4 @@ bool HtmlPanelWidget::viewportEvent(QEvent* event) {
     return QTextBrowser::viewportEvent(event);
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QTextBrowser>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 class HtmlPanelWidget : public QTextBrowser {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QString pressedAnchor_;
 };
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

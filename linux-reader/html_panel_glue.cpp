@@ -12,7 +12,7 @@
 #include "simple_ip_html.h"
 #include "tform_main.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 namespace {
 
@@ -69,10 +69,10 @@ QImage TForm_Main::HtmlGetImageX(const QString& URL) const {
 void TForm_Main::HtmlPanelHotClick(const QString& href) {
     try {
         const std::string S = href.toLocal8Bit().toStdString();
-        store_.Tomevia_Navigate(std::string(tomevia::ExtractFileName(S)));
+        store_.Tomevia_Navigate(std::string(store::ExtractFileName(S)));
     } catch (...) {
         // A failed click is dropped without a word.
     }
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

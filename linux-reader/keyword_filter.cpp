@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
-std::vector<std::uint32_t> FilterKeywords(const tomevia::StringList& keywords, std::string_view text, int mode) {
+std::vector<std::uint32_t> FilterKeywords(const store::StringList& keywords, std::string_view text, int mode) {
     std::vector<std::uint32_t> passing;
     const std::size_t count = keywords.Count();
     for (std::size_t i = 1; i < count; ++i) {
@@ -19,4 +19,4 @@ std::vector<std::uint32_t> FilterKeywords(const tomevia::StringList& keywords, s
     return passing;
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -2,7 +2,7 @@
 
 #include "page_text.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 void KeywordListModel::Replace(std::vector<std::uint32_t> entries) {
     beginResetModel();
@@ -19,4 +19,4 @@ QVariant KeywordListModel::data(const QModelIndex& index, int role) const {
     return DecodeEntry(ItemText(index.row()));
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

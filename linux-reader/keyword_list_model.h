@@ -8,14 +8,14 @@
 
 #include "string_list.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 class KeywordListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void SetSource(const tomevia::StringList* keywords) { keywords_ = keywords; }
+    void SetSource(const store::StringList* keywords) { keywords_ = keywords; }
 
     // Replaces every item at once: the clear and the refill are one update.
     void Replace(std::vector<std::uint32_t> entries);
@@ -28,8 +28,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    const tomevia::StringList* keywords_ = nullptr;
+    const store::StringList* keywords_ = nullptr;
     std::vector<std::uint32_t> entries_;
 };
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -8,7 +8,7 @@
 #include "tform_main.h"
 #include "text_file.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 namespace {
 constexpr std::string_view kSearchPageOpening = "<html><body><center><h1>Folivane</h1></center>";
@@ -29,7 +29,7 @@ void TForm_Main::Edit_KeywordsChange() {
 }
 
 void TForm_Main::ListBoxDblClick() {
-    const std::string sFileName = store_.aTomeviaDirectory + tomevia::kSearchPage;
+    const std::string sFileName = store_.aTomeviaDirectory + store::kSearchPage;
     try {
         std::string sHtml(kSearchPageOpening);
 
@@ -40,15 +40,15 @@ void TForm_Main::ListBoxDblClick() {
 
         // The first equal entry decides, also one the list box never shows.
         if (!store_.List_Keywords) return;
-        const tomevia::StringList& keywords = *store_.List_Keywords;
+        const store::StringList& keywords = *store_.List_Keywords;
         std::size_t i = 0;
         while (i < keywords.Count() && keywords[i] != sKeyword) ++i;
         if (i == keywords.Count()) return;
 
-        for (std::uint16_t k : store_.Tomevia_KeywordPages(i)) tomevia::AppendResultLine(sHtml, k, store_.PageTitle(k));
-        tomevia::SaveLines(sFileName, sHtml, store_.program().lineEnd);
+        for (std::uint16_t k : store_.Tomevia_KeywordPages(i)) store::AppendResultLine(sHtml, k, store_.PageTitle(k));
+        store::SaveLines(sFileName, sHtml, store_.program().lineEnd);
     } catch (...) {
-        tomeviaL::ShowErrorBox(this, {DefaultCaption(), QStringLiteral("Error on searching"), QMessageBox::Ok});
+        linux_reader::ShowErrorBox(this, {DefaultCaption(), QStringLiteral("Error on searching"), QMessageBox::Ok});
         return;
     }
     Tomevia_OpenHTMLFile(sFileName);
@@ -62,4 +62,4 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

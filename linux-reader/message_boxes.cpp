@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 namespace {
 std::function<void(const BoxRequest&)>& Hook() {
@@ -25,4 +25,4 @@ void ShowErrorBox(QWidget* parent, const BoxRequest& box) {
     dialog.exec();
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

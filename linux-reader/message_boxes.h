@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 struct BoxRequest {
     QString caption;
@@ -38,4 +38,4 @@ void RunReported(QWidget* parent, Handler&& handler) {
     }
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

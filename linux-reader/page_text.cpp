@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 namespace {
 
@@ -51,4 +51,4 @@ QString DecodeEntry(std::string_view bytes) {
     return DecodeWithout(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

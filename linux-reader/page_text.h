@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 // NUL characters are dropped, as a browser drops them from a page's text.
 QString DecodePageText(const QByteArray& bytes);
@@ -28,4 +28,4 @@ ShownPart ReadShownPart(QIODevice& file);
 // Keywords and titles: UTF-8 when valid, Windows-1252 otherwise.
 QString DecodeEntry(std::string_view bytes);
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QUrl>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 QVariant TSimpleIpHtml::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource) return {};  // style sheets and the like: none
@@ -13,4 +13,4 @@ QVariant TSimpleIpHtml::loadResource(int type, const QUrl& name) {
     return image;
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <functional>
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 class TSimpleIpHtml : public QTextDocument {
     Q_OBJECT
@@ -21,4 +21,4 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

@@ -10,12 +10,12 @@
 #include "random_page.h"
 #include "simple_ip_html.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 TForm_Main::TForm_Main(const QString& exeName, QWidget* parent)
     : QMainWindow(parent),
       keywordModel_(new KeywordListModel(this)),
-      store_(tomevia::Program::TomeviaL(), *this,
+      store_(store::Program::TomeviaL(), *this,
              QFile::encodeName(exeName.isEmpty() ? QCoreApplication::applicationFilePath() : exeName).toStdString()) {
     ui_.setupUi(this);
     ui_.ListBox->setModel(keywordModel_);
@@ -47,13 +47,13 @@ void TForm_Main::FormCreate() {
     if (store_.List_Keywords) keywordModel_->SetSource(&*store_.List_Keywords);
 }
 
-void TForm_Main::Button_TitleClick() { store_.Tomevia_Navigate(tomevia::kTitleIndexPage); }
+void TForm_Main::Button_TitleClick() { store_.Tomevia_Navigate(store::kTitleIndexPage); }
 
-void TForm_Main::Button_SubjectClick() { store_.Tomevia_Navigate(tomevia::kSubjectIndexPage); }
+void TForm_Main::Button_SubjectClick() { store_.Tomevia_Navigate(store::kSubjectIndexPage); }
 
 void TForm_Main::Button_KeywordClick() {
     // Without a page besides the style sheet there is nothing to draw.
-    if (const std::optional<std::uint32_t> iRandom = tomevia::RandomPageNumber(random_, store_.cHtm))
+    if (const std::optional<std::uint32_t> iRandom = store::RandomPageNumber(random_, store_.cHtm))
         store_.Tomevia_Navigate(std::to_string(*iRandom) + ".htm");
 }
 
@@ -62,7 +62,7 @@ void TForm_Main::Tomevia_Message(const std::string& sMessage) {
 }
 
 void TForm_Main::ShowErrorBox(const std::string& sText) {
-    tomeviaL::ShowErrorBox(this, {DefaultCaption(), QString::fromLocal8Bit(sText), QMessageBox::Ok});
+    linux_reader::ShowErrorBox(this, {DefaultCaption(), QString::fromLocal8Bit(sText), QMessageBox::Ok});
 }
 
 void TForm_Main::RequestEnd() {
@@ -70,4 +70,4 @@ void TForm_Main::RequestEnd() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

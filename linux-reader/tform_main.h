@@ -9,18 +9,18 @@
 #include "tomevia_store.h"
 #include "ui_tform_main.h"
 
-namespace tomeviaL {
+namespace folivane::linux_reader {
 
 class KeywordListModel;
 
-class TForm_Main : public QMainWindow, public tomevia::WindowCalls {
+class TForm_Main : public QMainWindow, public store::WindowCalls {
     Q_OBJECT
 public:
     // exeName: the program's own path; the database and the working folder lie beside it.
     explicit TForm_Main(const QString& exeName = QString(), QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    tomevia::TomeviaStore& Store() { return store_; }
+    store::TomeviaStore& Store() { return store_; }
     const Ui::TForm_Main& Form() const { return ui_; }
     KeywordListModel& Keywords() { return *keywordModel_; }
 
@@ -50,9 +50,9 @@ private:
 
     Ui::TForm_Main ui_;
     KeywordListModel* keywordModel_;
-    tomevia::TomeviaStore store_;
+    store::TomeviaStore store_;
     // Never seeded: every run offers the same random pages in the same order.
     std::mt19937 random_{0};
 };
 
-}  // namespace tomeviaL
+}  // namespace folivane::linux_reader

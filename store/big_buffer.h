@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace tomevia {
+namespace folivane::store {
 
 template <typename T>
 class BigBuffer {
@@ -78,4 +78,4 @@ private:
     std::size_t capacity_ = 0;
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -10,7 +10,7 @@
 
 #include "little_endian.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 namespace {
 constexpr std::uint32_t kSeekLimit = 0x80000000u;  // the signed 32-bit seek reaches below this
@@ -66,4 +66,4 @@ std::optional<ItemRange> DatabaseFile::ReadHeadEntry(std::uint32_t headStart, st
     return ItemRange{LoadLE32(words), LoadLE32(words + 4)};
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace tomevia {
+namespace folivane::store {
 
 // One item of a head/body table: the bytes of the body from begin up to end.
 struct ItemRange {
@@ -43,4 +43,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -2,7 +2,7 @@
 
 #include "little_endian.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 HeaderWords HeaderWords::FromBytes(const std::array<unsigned char, 4 * kHeaderWords>& b) {
     HeaderWords h;
@@ -22,4 +22,4 @@ SectionOffsets SectionOffsets::From(const HeaderWords& h) {
     return s;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

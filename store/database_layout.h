@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tomevia {
+namespace folivane::store {
 
 inline constexpr std::uint32_t kHeaderPosition = 220;
 inline constexpr std::uint32_t kTitleTextPosition = 252;
@@ -36,4 +36,4 @@ struct SectionOffsets {
     static SectionOffsets From(const HeaderWords& h);
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -3,7 +3,7 @@
 #include "text_file.h"
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 bool TomeviaStore::Tomevia_Help() {
     try {
@@ -28,4 +28,4 @@ bool TomeviaStore::Tomevia_WriteCSS() {
     }
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -1,6 +1,6 @@
 #include "help_texts.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 // One line: no line break, no link, no end tag for body or html.
 const std::string_view kTomeviaLHelpText =
@@ -55,4 +55,4 @@ const std::string_view kTomeviaWHelpText =
     "Written by the Folivane developers<br>"
     "Dedicated to everyone who reads to learn";
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-namespace tomevia {
+namespace folivane::store {
 
 extern const std::string_view kTomeviaLHelpText;
 extern const std::string_view kTomeviaWHelpText;
 
-}  // namespace tomevia
+}  // namespace folivane::store

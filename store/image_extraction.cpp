@@ -4,7 +4,7 @@
 #include "text_file.h"
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 bool TomeviaStore::Tomevia_DownloadImages(std::string_view sBuf) {
     static constexpr std::string_view kImgTag = "<img ";
@@ -36,4 +36,4 @@ bool TomeviaStore::Tomevia_DownloadImages(std::string_view sBuf) {
     return true;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

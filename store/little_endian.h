@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tomevia {
+namespace folivane::store {
 
 inline std::uint32_t LoadLE32(const unsigned char* p) {
     return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
@@ -12,4 +12,4 @@ inline std::uint16_t LoadLE16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

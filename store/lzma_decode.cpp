@@ -13,7 +13,7 @@
 
 #include "little_endian.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool LZMA_Decode(const std::string& InFile, const std::string& OutFile) {
     return LZMA_Decode(InStream, OutStream);
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

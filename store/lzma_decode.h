@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace tomevia {
+namespace folivane::store {
 
 inline constexpr int PropertiesSize = 5;
 
@@ -23,4 +23,4 @@ bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream);
 // decoded. Throws std::system_error when either file cannot be opened or created.
 bool LZMA_Decode(const std::string& InFile, const std::string& OutFile);
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tomevia {
+namespace folivane::store {
 
 std::string_view ExtractFilePath(std::string_view path) {
     std::size_t slash = path.rfind('/');
@@ -35,4 +35,4 @@ std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tomevia {
+namespace folivane::store {
 
 // The path up to and including its last "/" (empty when it holds none).
 std::string_view ExtractFilePath(std::string_view path);
@@ -21,4 +21,4 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text);
 // A to Z lower-cased; every other byte stays as it is.
 std::string LowerAscii(std::string_view text);
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -6,7 +6,7 @@
 #include "text_file.h"
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 bool TomeviaStore::ExtractPage(std::uint32_t iPage, const std::string& sFileName) {
     const std::optional<ItemRange> item = aTomeviaFileStream->ReadHeadEntry(uBeforePageHead, iPage);
@@ -44,4 +44,4 @@ bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
     return true;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

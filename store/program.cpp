@@ -2,7 +2,7 @@
 
 #include "help_texts.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 const Program& Program::TomeviaL() {
     static const Program p{
@@ -42,4 +42,4 @@ const Program& Program::Of(ProgramKind kind) {
     return kind == ProgramKind::TomeviaL ? TomeviaL() : TomeviaW();
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace tomevia {
+namespace folivane::store {
 
 enum class ProgramKind { TomeviaL, TomeviaW };
 
@@ -35,4 +35,4 @@ struct Program {
     static const Program& Of(ProgramKind kind);
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -1,6 +1,6 @@
 #include "random_page.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 std::optional<std::uint32_t> RandomPageNumber(std::mt19937& generator, std::uint32_t cHtm) {
     if (cHtm < 2) return std::nullopt;
@@ -9,4 +9,4 @@ std::optional<std::uint32_t> RandomPageNumber(std::mt19937& generator, std::uint
     return static_cast<std::uint32_t>((high << 32 | low) % (cHtm - 1)) + 1;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-namespace tomevia {
+namespace folivane::store {
 
 // A page from 1 to cHtm - 1 (page 0, the style sheet, is never drawn); nothing when cHtm < 2
 // leaves no page. The draw is the runtime's Random(cHtm - 1): the generator's next two
@@ -13,4 +13,4 @@ namespace tomevia {
 // cleared) its high half, taken modulo cHtm - 1.
 std::optional<std::uint32_t> RandomPageNumber(std::mt19937& generator, std::uint32_t cHtm);
 
-}  // namespace tomevia
+}  // namespace folivane::store

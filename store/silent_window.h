@@ -4,7 +4,7 @@
 
 #include "window_calls.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 struct SilentWindow : WindowCalls {
     void Tomevia_Message(const std::string&) override {}
@@ -13,4 +13,4 @@ struct SilentWindow : WindowCalls {
     void RequestEnd() override {}
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -7,7 +7,7 @@
 #include "names.h"
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 TomeviaStore::TomeviaStore(const Program& program, WindowCalls& window, std::string exeName)
     : program_(program), window_(window), exeName_(std::move(exeName)) {}
@@ -79,4 +79,4 @@ bool TomeviaStore::Tomevia_Initializate() {
     return true;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace tomevia {
+namespace folivane::store {
 
 std::string_view StringList::At(std::size_t i) const {
     if (i >= Count()) throw std::out_of_range("List index (" + std::to_string(i) + ") out of bounds");
@@ -38,4 +38,4 @@ void StringList::Add(std::string_view entry) {
     ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -10,7 +10,7 @@
 
 #include "big_buffer.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 class StringList {
 public:
@@ -52,4 +52,4 @@ private:
     BigBuffer<std::uint32_t> ends_;
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

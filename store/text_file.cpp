@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace tomevia {
+namespace folivane::store {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

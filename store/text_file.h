@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tomevia {
+namespace folivane::store {
 
 // Cuts text into lines at every CR LF, lone CR and lone LF (a line end at the very end
 // makes no empty last line), creates or empties the file and writes each line followed
@@ -18,4 +18,4 @@ void WriteFileBytes(const std::string& path, std::string_view bytes);
 // The whole file; throws std::system_error when it cannot be opened or read.
 std::string ReadFileBytes(const std::string& path);
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -4,7 +4,7 @@
 #include "little_endian.h"
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 bool TomeviaStore::Tomevia_SearchInit() {
     if (!List_Titles || !List_Keywords || !aTomeviaFileStream) return false;
@@ -48,4 +48,4 @@ void AppendResultLine(std::string& t, std::uint32_t k, std::string_view title) {
     t.append(" <a href=\"").append(std::to_string(k)).append(".htm\">").append(title).append("</a><br>\r");
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -15,7 +15,7 @@
 #include "string_list.h"
 #include "window_calls.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 inline constexpr const char* kDatabaseName = "Tomevia.tmv";
 inline constexpr const char* kScratchFile = "temp.dat";
@@ -105,4 +105,4 @@ private:
 // title (unchanged, unescaped), "<br>" and a carriage return.
 void AppendResultLine(std::string& t, std::uint32_t k, std::string_view title);
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tomevia {
+namespace folivane::store {
 
 class WindowCalls {
 public:
@@ -20,4 +20,4 @@ public:
     virtual void RequestEnd() = 0;
 };
 
-}  // namespace tomevia
+}  // namespace folivane::store

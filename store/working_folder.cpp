@@ -7,7 +7,7 @@
 
 #include "tomevia_store.h"
 
-namespace tomevia {
+namespace folivane::store {
 
 namespace {
 
@@ -41,4 +41,4 @@ bool TomeviaStore::Tomevia_CleanUp(bool Full) {
     return true;
 }
 
-}  // namespace tomevia
+}  // namespace folivane::store

@@ -3,5 +3,9 @@
 
 #include <cstdint>
 
+namespace folivane::windows_reader {
+
 // A seed from the high-resolution clock.
 std::uint32_t ClockSeed();
+
+}  // namespace folivane::windows_reader

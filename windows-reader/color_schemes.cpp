@@ -1,5 +1,7 @@
 #include "color_schemes.h"
 
+namespace folivane::windows_reader {
+
 const XiScheme& SchemeColors(XiColorScheme scheme) {
     // Hover lightens the gradient end; a press turns the gradient over and darkens the border.
     static const XiScheme sky{
@@ -36,3 +38,5 @@ const XiScheme& SchemeColors(XiColorScheme scheme) {
     }
     return sky;
 }
+
+}  // namespace folivane::windows_reader

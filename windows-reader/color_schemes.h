@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+namespace folivane::windows_reader {
+
 enum class XiColorScheme { csSky, csNeoGrass, csNeoSun, csNeoSky, csNeoRose };
 
 // One state's colours: the face at the top running to the gradient colour at the bottom.
@@ -19,3 +21,5 @@ struct XiScheme {
 };
 
 const XiScheme& SchemeColors(XiColorScheme scheme);
+
+}  // namespace folivane::windows_reader

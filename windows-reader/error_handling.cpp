@@ -2,6 +2,8 @@
 
 #include <exception>
 
+namespace folivane::windows_reader {
+
 bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox) {
     try {
         handler();
@@ -13,3 +15,5 @@ bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox) 
     }
     return false;
 }
+
+}  // namespace folivane::windows_reader

@@ -5,8 +5,12 @@
 #include <QString>
 #include <functional>
 
+namespace folivane::windows_reader {
+
 using ErrorBox = std::function<void(const QString& message)>;
 
 // Runs handler; when it throws, shows the exception's message through errorBox.
 // Answers whether the handler ran to its end.
 bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox);
+
+}  // namespace folivane::windows_reader

@@ -1,5 +1,7 @@
 #include "frame_edges.h"
 
+namespace folivane::windows_reader {
+
 Qt::Edges FrameEdgesAt(QPoint pos, QSize size, int frame) {
     Qt::Edges edges;
     if (pos.x() < frame) edges |= Qt::LeftEdge;
@@ -20,3 +22,5 @@ Qt::CursorShape FrameCursor(Qt::Edges edges) {
     if (vertical) return Qt::SizeVerCursor;
     return Qt::ArrowCursor;
 }
+
+}  // namespace folivane::windows_reader

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <Qt>
 
+namespace folivane::windows_reader {
+
 inline constexpr int kFrameWidth = 4;
 
 // The window edges that a press at pos (in window coordinates) drags; none inside the ring.
@@ -12,3 +14,5 @@ Qt::Edges FrameEdgesAt(QPoint pos, QSize size, int frame = kFrameWidth);
 
 // The pointer shape over those edges.
 Qt::CursorShape FrameCursor(Qt::Edges edges);
+
+}  // namespace folivane::windows_reader

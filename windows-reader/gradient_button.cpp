@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace folivane::windows_reader {
+
 namespace {
 constexpr int kGlyphSpacing = 4;
 }
@@ -71,3 +73,5 @@ void TXiButton::paintEvent(QPaintEvent*) {
         p.drawText(QRect(x, shift, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 }
+
+}  // namespace folivane::windows_reader

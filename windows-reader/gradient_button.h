@@ -7,6 +7,8 @@
 
 #include "color_schemes.h"
 
+namespace folivane::windows_reader {
+
 class TXiButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(XiColorScheme colorScheme READ colorScheme WRITE setColorScheme)
@@ -29,3 +31,5 @@ protected:
 private:
     XiColorScheme scheme_ = XiColorScheme::csNeoGrass;
 };
+
+}  // namespace folivane::windows_reader

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace folivane::windows_reader {
+
 TXiPanel::TXiPanel(QWidget* parent) : QWidget(parent) {}
 
 void TXiPanel::setCaption(const QString& caption) {
@@ -51,3 +53,5 @@ void TXiPanel::mouseMoveEvent(QMouseEvent* event) {
 void TXiPanel::mouseDoubleClickEvent(QMouseEvent*) {
     emit doubleClicked();
 }
+
+}  // namespace folivane::windows_reader

@@ -7,6 +7,8 @@
 
 #include "color_schemes.h"
 
+namespace folivane::windows_reader {
+
 class TXiPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -39,3 +41,5 @@ private:
     QString caption_;
     XiColorScheme scheme_ = XiColorScheme::csSky;
 };
+
+}  // namespace folivane::windows_reader

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TForm_Main Form_Main;
+    folivane::windows_reader::TForm_Main Form_Main;
     Form_Main.show();
     return app.exec();
 }

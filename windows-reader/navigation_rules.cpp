@@ -2,6 +2,8 @@
 
 #include "names.h"
 
+namespace folivane::windows_reader {
+
 std::string AddressText(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.toEncoded()).toStdString();
 }
@@ -15,7 +17,9 @@ std::optional<std::string> PageToExtract(std::string_view s, std::string_view aN
     // The extension runs from the last ".", "\" or ":"; it is ".htm" exactly when the
     // address ends so.
     if (!s.ends_with(kPageExtension)) return std::nullopt;
-    std::string sName(tomevia::ExtractFileName(s));
+    std::string sName(store::ExtractFileName(s));
     if (sName == aNavigate) return std::nullopt;
     return sName;
 }
+
+}  // namespace folivane::windows_reader

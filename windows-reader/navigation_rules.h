@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace folivane::windows_reader {
+
 inline constexpr std::string_view kCommandFind = "command_find";
 inline constexpr std::string_view kSearchKeyword = "search_keyword";
 inline constexpr std::string_view kHttp = "http://";
@@ -24,3 +26,5 @@ bool IsSearchSubmission(std::string_view s);
 // goes on by itself: outside addresses, names not ending in ".htm" (".html", a fragment or
 // a query behind it) and the page last navigated to.
 std::optional<std::string> PageToExtract(std::string_view s, std::string_view aNavigate);
+
+}  // namespace folivane::windows_reader

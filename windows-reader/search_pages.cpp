@@ -5,6 +5,8 @@
 #include "names.h"
 #include "text_file.h"
 
+namespace folivane::windows_reader {
+
 namespace {
 
 constexpr std::string_view kPageHead =
@@ -28,8 +30,8 @@ bool IsFile(const std::string& path) {
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
 }
 
-std::string SearchPagePath(const tomevia::TomeviaStore& store) {
-    return store.aTomeviaDirectory + tomevia::kSearchPage;
+std::string SearchPagePath(const store::TomeviaStore& store) {
+    return store.aTomeviaDirectory + store::kSearchPage;
 }
 
 }  // namespace
@@ -57,26 +59,28 @@ std::string ResultPage(std::string_view keyword, std::string_view text) {
     return page;
 }
 
-void Tomevia_SearchInit(tomevia::TomeviaStore& store, tomevia::WindowCalls& window) {
+void Tomevia_SearchInit(store::TomeviaStore& store, store::WindowCalls& window) {
     store.Tomevia_SearchInit();
     const std::string path = SearchPagePath(store);
-    if (!IsFile(path)) tomevia::SaveLines(path, SearchFormPage(), store.program().lineEnd);
+    if (!IsFile(path)) store::SaveLines(path, SearchFormPage(), store.program().lineEnd);
     window.Tomevia_OpenHTMLFile(path);
 }
 
-void Tomevia_Search(tomevia::TomeviaStore& store, tomevia::WindowCalls& window, std::string_view sKeyword) {
-    const std::string keyword = tomevia::LowerAscii(sKeyword);
+void Tomevia_Search(store::TomeviaStore& store, store::WindowCalls& window, std::string_view sKeyword) {
+    const std::string keyword = store::LowerAscii(sKeyword);
     if (!store.List_Keywords) return;
-    const tomevia::StringList& keywords = *store.List_Keywords;
+    const store::StringList& keywords = *store.List_Keywords;
     // Entry 0 is never compared: it holds the end of the title text.
     for (std::size_t i = 1; i < keywords.Count(); ++i) {
         if (keywords[i] != keyword) continue;
         std::string text;
-        for (std::uint16_t k : store.Tomevia_KeywordPages(i)) tomevia::AppendResultLine(text, k, store.PageTitle(k));
+        for (std::uint16_t k : store.Tomevia_KeywordPages(i)) store::AppendResultLine(text, k, store.PageTitle(k));
         if (text.empty()) text = std::string(kResultsNone) + keyword;
         const std::string path = SearchPagePath(store);
-        tomevia::SaveLines(path, ResultPage(keyword, text), store.program().lineEnd);
+        store::SaveLines(path, ResultPage(keyword, text), store.program().lineEnd);
         window.Tomevia_OpenHTMLFile(path);
         return;
     }
 }
+
+}  // namespace folivane::windows_reader

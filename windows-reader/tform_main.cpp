@@ -19,6 +19,8 @@
 #include "random_page.h"
 #include "search_pages.h"
 
+namespace folivane::windows_reader {
+
 namespace {
 
 // Added to the engine's own user agent while the window exists.
@@ -74,7 +76,7 @@ TForm_Main::TForm_Main(Environment environment, QWidget* parent)
     resize(600, 400);
     CentreOnScreen();
 
-    store_ = std::make_unique<tomevia::TomeviaStore>(tomevia::Program::TomeviaW(), *this,
+    store_ = std::make_unique<store::TomeviaStore>(store::Program::TomeviaW(), *this,
                                                     environment_.programPath.toUtf8().toStdString());
     Handle([this] { FormCreate(); });
 }
@@ -132,26 +134,26 @@ void TForm_Main::Button_MaximizeClick() {
 }
 
 void TForm_Main::Button_SubjectsClick() {
-    store_->Tomevia_Navigate(tomevia::kSubjectIndexPage);
+    store_->Tomevia_Navigate(store::kSubjectIndexPage);
 }
 
 void TForm_Main::Button_TitlesClick() {
-    store_->Tomevia_Navigate(tomevia::kTitleIndexPage);
+    store_->Tomevia_Navigate(store::kTitleIndexPage);
 }
 
 void TForm_Main::Button_HelpClick() {
     // The generator is seeded afresh at every click.
     std::mt19937 generator(environment_.randomSeed());
-    if (const std::optional<std::uint32_t> n = tomevia::RandomPageNumber(generator, store_->cHtm))
+    if (const std::optional<std::uint32_t> n = store::RandomPageNumber(generator, store_->cHtm))
         store_->Tomevia_Navigate(std::to_string(*n) + ".htm");
 }
 
 void TForm_Main::Button_SearchClick() {
-    ::Tomevia_SearchInit(*store_, *this);
+    windows_reader::Tomevia_SearchInit(*store_, *this);
 }
 
 void TForm_Main::Tomevia_Search(const std::string& sKeyword) {
-    ::Tomevia_Search(*store_, *this, sKeyword);
+    windows_reader::Tomevia_Search(*store_, *this, sKeyword);
 }
 
 bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationType type) {
@@ -164,7 +166,7 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
     Handle([&] {
         const std::string raw = AddressText(URL);
         if (raw.empty()) return;
-        const std::string S = tomevia::LowerAscii(raw);
+        const std::string S = store::LowerAscii(raw);
         if (IsSearchSubmission(S)) {
             // A submitted form proves that the document holds one; any other address is
             // checked against the FORM elements counted when the document loaded.
@@ -249,3 +251,5 @@ void TForm_Main::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0x808080));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+}  // namespace folivane::windows_reader

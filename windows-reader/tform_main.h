@@ -16,7 +16,9 @@
 
 class QWebEngineProfile;
 
-class TForm_Main : public QWidget, public Ui::TForm_Main, public tomevia::WindowCalls {
+namespace folivane::windows_reader {
+
+class TForm_Main : public QWidget, public Ui::TForm_Main, public store::WindowCalls {
     Q_OBJECT
 
 public:
@@ -37,7 +39,7 @@ public:
 
     bool bMaximized = false;
 
-    tomevia::TomeviaStore& store() { return *store_; }
+    store::TomeviaStore& store() { return *store_; }
     WebPage* webPage() const { return page_.get(); }
     QWebEngineProfile* webProfile() const { return profile_.get(); }
 
@@ -78,10 +80,12 @@ private:
     Environment environment_;
     std::unique_ptr<QWebEngineProfile> profile_;
     std::unique_ptr<WebPage> page_;
-    std::unique_ptr<tomevia::TomeviaStore> store_;
+    std::unique_ptr<store::TomeviaStore> store_;
     // Where a title-bar drag began, for platforms that cannot move a window themselves.
     QPoint dragStart_;
     bool manualDrag_ = false;
     // A cancelled address that the hook lets through once, when a failed search sends it on.
     QUrl goOnTo_;
 };
+
+}  // namespace folivane::windows_reader

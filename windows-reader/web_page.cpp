@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWebEngineNewWindowRequest>
 
+namespace folivane::windows_reader {
+
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
     // A cancelled navigation may also end in loadFinished; counting again is harmless.
     connect(this, &QWebEnginePage::loadFinished, this, [this] { CountForms(); });
@@ -49,3 +51,5 @@ void WebPage::ReadSearchKeywords(KeywordsRead done) {
         done(std::move(values));
     });
 }
+
+}  // namespace folivane::windows_reader

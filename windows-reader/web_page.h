@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace folivane::windows_reader {
+
 class WebPage : public QWebEnginePage {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ private:
     NavigationHook hook_;
     int formCount_ = 0;
 };
+
+}  // namespace folivane::windows_reader

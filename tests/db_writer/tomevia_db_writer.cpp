@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace tomevia::testing {
+namespace folivane::writer {
 
 namespace {
 
@@ -142,4 +142,4 @@ std::string JoinEntries(const std::vector<std::string>& entries) {
     return text;
 }
 
-}  // namespace tomevia::testing
+}  // namespace folivane::writer

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tomevia::testing {
+namespace folivane::writer {
 
 // How an LZMA-alone stream closes its data.
 enum class SizeField { Stored, EndMarker };
@@ -59,4 +59,4 @@ private:
 // Titles or keywords joined by grave accents.
 std::string JoinEntries(const std::vector<std::string>& entries);
 
-}  // namespace tomevia::testing
+}  // namespace folivane::writer

@@ -7,9 +7,10 @@
 
 #include "tomevia_db_writer.h"
 
-using namespace tomevia::testing;
-
+namespace folivane::store {
 namespace {
+
+using namespace folivane::writer;
 
 TestDatabase Sound() {
     TestDatabase db;
@@ -31,8 +32,11 @@ std::string WithByte(std::string bytes, std::size_t at, unsigned char value) {
 }
 
 }  // namespace
+}  // namespace folivane::store
 
 int main(int argc, char** argv) {
+    using namespace folivane::store;
+    using namespace folivane::writer;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
         return 2;

@@ -16,6 +16,7 @@
 #include "silent_window.h"
 #include "tomevia_store.h"
 
+namespace folivane::store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,9 +49,9 @@ std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
     return v;
 }
 
-void Exercise(const tomevia::Program& program, const std::uint8_t* data, std::size_t size) {
-    tomevia::SilentWindow window;
-    tomevia::TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
+void Exercise(const store::Program& program, const std::uint8_t* data, std::size_t size) {
+    store::SilentWindow window;
+    store::TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
     store.Tomevia_Initializate();
     store.Tomevia_SearchInit();
 
@@ -71,7 +72,7 @@ void Exercise(const tomevia::Program& program, const std::uint8_t* data, std::si
             std::string page;
             for (std::uint16_t k : store.Tomevia_KeywordPages(i)) {
                 try {
-                    tomevia::AppendResultLine(page, k, store.PageTitle(k));
+                    store::AppendResultLine(page, k, store.PageTitle(k));
                 } catch (const std::out_of_range&) {
                     break;
                 }
@@ -81,15 +82,18 @@ void Exercise(const tomevia::Program& program, const std::uint8_t* data, std::si
 }
 
 }  // namespace
+}  // namespace folivane::store
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace folivane::store;
+    namespace fs = std::filesystem;
     const fs::path db = Root() / "reader" / "Tomevia.tmv";
     {
         std::ofstream out(db, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    Exercise(tomevia::Program::TomeviaL(), data, size);
-    Exercise(tomevia::Program::TomeviaW(), data, size);
+    Exercise(Program::TomeviaL(), data, size);
+    Exercise(Program::TomeviaW(), data, size);
     CheckNothingEscaped();
     std::error_code ignored;
     fs::remove_all(Root() / "reader" / "HTML", ignored);

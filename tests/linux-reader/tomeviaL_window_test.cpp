@@ -20,9 +20,9 @@
 #include "page_text.h"
 #include "window_fixture.h"
 
-using namespace tomeviaL;
-using namespace tomeviaL::testing;
-using tomevia::testing::JoinEntries;
+namespace folivane::linux_reader::testing {
+
+using writer::JoinEntries;
 
 namespace {
 
@@ -498,7 +498,7 @@ void TomeviaLWindowTest::oversizedPageShowsItsFirstPart() {
     WindowFixture f;
     TestDatabase db;
     const std::string page = "<p>First part</p>" + std::string(5 << 20, '\0') + "<p>Never shown</p>";
-    db.Page("css").RawPage(tomevia::testing::LzmaAlone(page, tomevia::testing::SizeField::EndMarker, 0));
+    db.Page("css").RawPage(writer::LzmaAlone(page, writer::SizeField::EndMarker, 0));
     TForm_Main& w = f.Start(db);
     w.Store().Tomevia_Navigate("1.htm");
     QVERIFY(f.boxes.empty());
@@ -522,5 +522,7 @@ void TomeviaLWindowTest::overlongWordBreaksAnywhere() {
     QCOMPARE(panel->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-QTEST_MAIN(TomeviaLWindowTest)
+}  // namespace folivane::linux_reader::testing
+
+QTEST_MAIN(folivane::linux_reader::testing::TomeviaLWindowTest)
 #include "tomeviaL_window_test.moc"

@@ -13,9 +13,9 @@
 #include "tform_main.h"
 #include "tomevia_db_writer.h"
 
-namespace tomeviaL::testing {
+namespace folivane::linux_reader::testing {
 
-using tomevia::testing::TestDatabase;
+using writer::TestDatabase;
 
 inline std::string JpegBytes(QColor colour) {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -62,4 +62,4 @@ private:
     QString oldCwd_;
 };
 
-}  // namespace tomeviaL::testing
+}  // namespace folivane::linux_reader::testing

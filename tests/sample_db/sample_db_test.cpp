@@ -16,13 +16,14 @@
 #include "names.h"
 #include "tomevia_store.h"
 
+namespace folivane::sample_db {
 namespace {
 
 namespace fs = std::filesystem;
-using tomevia::Program;
-using tomevia::TomeviaStore;
+using store::Program;
+using store::TomeviaStore;
 
-struct QuietWindow : tomevia::WindowCalls {
+struct QuietWindow : store::WindowCalls {
     std::vector<std::string> errorBoxes;
     void Tomevia_Message(const std::string&) override {}
     void Tomevia_OpenHTMLFile(const std::string&) override {}
@@ -62,7 +63,7 @@ protected:
         root_ = mkdtemp(pattern);
         fs::create_directories(root_ / "reader");
         fs::create_directories(root_ / "cwd");
-        fs::copy_file(SAMPLE_DATABASE, root_ / "reader" / tomevia::kDatabaseName);
+        fs::copy_file(SAMPLE_DATABASE, root_ / "reader" / store::kDatabaseName);
         oldCwd_ = fs::current_path();
         fs::current_path(root_ / "cwd");
     }
@@ -173,7 +174,7 @@ TEST_F(SampleDatabaseTest, KeywordsListPagesWhoseTitlesHoldThem) {
         ASSERT_FALSE(pages.empty());
         const std::regex whole("(^|[^a-z0-9])" + word + "([^a-z0-9]|$)");
         for (std::uint16_t k : pages)
-            EXPECT_TRUE(std::regex_search(tomevia::LowerAscii(store.PageTitle(k)), whole)) << store.PageTitle(k);
+            EXPECT_TRUE(std::regex_search(store::LowerAscii(store.PageTitle(k)), whole)) << store.PageTitle(k);
     }
     const std::vector<std::uint16_t> index = KeywordPages("index");
     EXPECT_NE(std::find(index.begin(), index.end(), 2537), index.end());
@@ -194,9 +195,10 @@ TEST_F(SampleDatabaseTest, WellKnownEntriesShowADrawnImage) {
 
 TEST_F(SampleDatabaseTest, PageZeroIsTheStyleSheet) {
     Open(Program::TomeviaW());
-    const std::string css = ReadAll(WorkingFolder() / tomevia::kStyleSheet);
+    const std::string css = ReadAll(WorkingFolder() / store::kStyleSheet);
     EXPECT_TRUE(css.starts_with("body {"));
     EXPECT_EQ(css.find("<html"), std::string::npos);
 }
 
 }  // namespace
+}  // namespace folivane::sample_db

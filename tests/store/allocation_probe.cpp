@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 std::atomic<bool> armed{false};
 std::atomic<std::size_t> largest{0};
@@ -19,11 +19,11 @@ LargestAllocation::~LargestAllocation() { armed = false; }
 
 std::size_t LargestAllocation::Bytes() const { return largest; }
 
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing
 
 // The replacement is noted before malloc, so a request too large to succeed still counts.
 void* operator new(std::size_t size) {
-    using namespace tomevia::testing;
+    using namespace folivane::store::testing;
     if (armed.load(std::memory_order_relaxed)) {
         std::size_t seen = largest.load(std::memory_order_relaxed);
         while (size > seen && !largest.compare_exchange_weak(seen, size)) {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 
 class LargestAllocation {
 public:
@@ -21,4 +21,4 @@ public:
 // for its small test files and its decoder's buffers.
 inline constexpr std::size_t kAllocationBound = std::size_t{1} << 20;
 
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -8,7 +8,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -245,4 +245,4 @@ TEST_F(StyleSheet, TomeviaLNeverWritesOne) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

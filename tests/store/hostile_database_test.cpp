@@ -12,7 +12,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,4 +144,4 @@ TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
 INSTANTIATE_TEST_SUITE_P(Programs, HostileDatabase, ::testing::Values(ProgramKind::TomeviaL, ProgramKind::TomeviaW), ProgramName);
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -10,7 +10,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,4 +157,4 @@ TEST_F(ImageExtraction, AnImageFileThatTakesFewerBytesIsNoError) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

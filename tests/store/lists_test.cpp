@@ -9,7 +9,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -232,4 +232,4 @@ TEST_F(PageTitles, AKeywordGivesOneResultLinePerListedPage) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -11,7 +11,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -394,4 +394,4 @@ INSTANTIATE_TEST_SUITE_P(Programs, PageExtraction, ::testing::Values(ProgramKind
                          ProgramName);
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 TEST(RandomPage, FollowsTheRuntimesDrawFromTheReferenceSeeding) {
@@ -45,4 +45,4 @@ TEST(RandomPage, ReseedingMakesTheDrawsDiffer) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -17,7 +17,9 @@
 #include "tomevia_db_writer.h"
 #include "tomevia_store.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
+
+using namespace folivane::writer;
 
 struct RecordingWindow : WindowCalls {
     std::vector<std::string> messages;
@@ -103,4 +105,4 @@ inline std::string ProgramName(const ::testing::TestParamInfo<ProgramKind>& info
     return std::string(Program::Of(info.param).name);
 }
 
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -2,7 +2,7 @@
 
 #include "store_fixture.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,4 +155,4 @@ INSTANTIATE_TEST_SUITE_P(Programs, BothProgramsTest, ::testing::Values(ProgramKi
                          ProgramName);
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

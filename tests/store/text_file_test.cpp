@@ -9,7 +9,7 @@
 
 #include "store_fixture.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,4 +61,4 @@ TEST_F(SaveLinesTest, EmptiesAnExistingFileAndThrowsWhenItCannotBeCreated) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

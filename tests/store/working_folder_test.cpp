@@ -7,7 +7,7 @@
 #include "store_fixture.h"
 #include "tomevia_db_writer.h"
 
-namespace tomevia::testing {
+namespace folivane::store::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,4 +78,4 @@ TEST_F(WorkingFolderCleanUp, MissingOrEmptyWorkingFolderIsNoError) {
 }
 
 }  // namespace
-}  // namespace tomevia::testing
+}  // namespace folivane::store::testing

@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    fixture::ReaderDatabase().WriteTo(std::string(argv[1]) + "/Tomevia.tmv");
+    folivane::windows_reader::testing::ReaderDatabase().WriteTo(std::string(argv[1]) + "/Tomevia.tmv");
     return 0;
 }

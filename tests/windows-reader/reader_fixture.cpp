@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-namespace fixture {
+namespace folivane::windows_reader::testing {
 
-using tomevia::testing::JoinEntries;
-using tomevia::testing::LzmaAlone;
-using tomevia::testing::TestDatabase;
+using writer::JoinEntries;
+using writer::LzmaAlone;
+using writer::TestDatabase;
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string ReadAll(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-}  // namespace fixture
+}  // namespace folivane::windows_reader::testing

@@ -10,7 +10,7 @@
 
 #include "tomevia_db_writer.h"
 
-namespace fixture {
+namespace folivane::windows_reader::testing {
 
 // Page numbers of the reader database.
 inline constexpr std::uint32_t kApple = 1;   // links to 2.htm, shows image 1
@@ -23,17 +23,17 @@ inline constexpr std::uint32_t kPageCount = 2671;  // up to the subject index 26
 //   2 "apple" -> 1        3 "fruit" -> 1, 2     4 "empty" -> none    5 "Capital" -> 1
 //   6 "fruit" -> 2        7 "" -> 2             8 "caf\xc3\xa9" -> 1  9 "ghost" -> 99 (no title)
 //   10 "has space" -> 2
-tomevia::testing::TestDatabase ReaderDatabase();
+writer::TestDatabase ReaderDatabase();
 
 // A database of the given page count, every page a small document.
-tomevia::testing::TestDatabase PagesDatabase(std::uint32_t pageCount);
+writer::TestDatabase PagesDatabase(std::uint32_t pageCount);
 
 class ProgramFolder {
 public:
     ProgramFolder();
     ~ProgramFolder();
 
-    void Write(const tomevia::testing::TestDatabase& db) const;
+    void Write(const writer::TestDatabase& db) const;
 
     QString ProgramPath() const;
     std::filesystem::path WorkingFolder() const { return reader_ / "HTML"; }
@@ -46,4 +46,4 @@ private:
 
 std::string ReadAll(const std::filesystem::path& path);
 
-}  // namespace fixture
+}  // namespace folivane::windows_reader::testing

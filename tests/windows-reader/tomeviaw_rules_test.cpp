@@ -6,6 +6,8 @@
 #include "names.h"
 #include "navigation_rules.h"
 
+namespace folivane::windows_reader::testing {
+
 class RulesTest : public QObject {
     Q_OBJECT
 
@@ -73,7 +75,7 @@ void RulesTest::addressTextUndoesPercentEncoding() {
     // same file name again in the address, or it would hand the load back to the store.
     QFETCH(QUrl, url);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromUtf8(tomevia::ExtractFileName(AddressText(url)).data()), name);
+    QCOMPARE(QString::fromUtf8(store::ExtractFileName(AddressText(url)).data()), name);
 }
 
 void RulesTest::searchSubmission_data() {
@@ -114,5 +116,7 @@ void RulesTest::frameEdges() {
     QCOMPARE(int(FrameEdgesAt(pos, QSize(600, 400))), edges);
 }
 
-QTEST_APPLESS_MAIN(RulesTest)
+}  // namespace folivane::windows_reader::testing
+
+QTEST_APPLESS_MAIN(folivane::windows_reader::testing::RulesTest)
 #include "tomeviaw_rules_test.moc"

@@ -10,9 +10,11 @@
 #include "search_pages.h"
 #include "tomevia_store.h"
 
+namespace folivane::windows_reader::testing {
+
 namespace {
 
-struct RecordingWindow : tomevia::WindowCalls {
+struct RecordingWindow : store::WindowCalls {
     std::vector<std::string> opened;
     std::vector<std::string> errorBoxes;
     void Tomevia_Message(const std::string&) override {}
@@ -62,17 +64,17 @@ private slots:
 private:
     std::string SearchPage() const { return (folder_->WorkingFolder() / "search.html").string(); }
 
-    std::unique_ptr<fixture::ProgramFolder> folder_;
+    std::unique_ptr<ProgramFolder> folder_;
     RecordingWindow window_;
-    std::unique_ptr<tomevia::TomeviaStore> store_;
+    std::unique_ptr<store::TomeviaStore> store_;
 };
 
 void SearchPagesTest::init() {
-    folder_ = std::make_unique<fixture::ProgramFolder>();
-    static const tomevia::testing::TestDatabase db = fixture::ReaderDatabase();
+    folder_ = std::make_unique<ProgramFolder>();
+    static const writer::TestDatabase db = ReaderDatabase();
     folder_->Write(db);
     window_ = RecordingWindow{};
-    store_ = std::make_unique<tomevia::TomeviaStore>(tomevia::Program::TomeviaW(), window_,
+    store_ = std::make_unique<store::TomeviaStore>(store::Program::TomeviaW(), window_,
                                                     folder_->ProgramPath().toStdString());
     QVERIFY(store_->Tomevia_Initializate());
     window_.opened.clear();
@@ -85,7 +87,7 @@ void SearchPagesTest::cleanup() {
 
 void SearchPagesTest::searchButtonWritesTheFormPageOnce() {
     Tomevia_SearchInit(*store_, window_);
-    QCOMPARE(fixture::ReadAll(SearchPage()), kFormPage);
+    QCOMPARE(ReadAll(SearchPage()), kFormPage);
     QCOMPARE(window_.opened, std::vector<std::string>{SearchPage()});
 
     // A search page already there is shown as it is.
@@ -93,7 +95,7 @@ void SearchPagesTest::searchButtonWritesTheFormPageOnce() {
         std::ofstream(SearchPage(), std::ios::binary | std::ios::trunc) << "earlier result";
     }
     Tomevia_SearchInit(*store_, window_);
-    QCOMPARE(fixture::ReadAll(SearchPage()), std::string("earlier result"));
+    QCOMPARE(ReadAll(SearchPage()), std::string("earlier result"));
     QCOMPARE(window_.opened.size(), size_t(2));
 }
 
@@ -132,7 +134,7 @@ void SearchPagesTest::search() {
     window_.opened.clear();
     Tomevia_Search(*store_, window_, typed.toStdString());
 
-    QCOMPARE(fixture::ReadAll(SearchPage()), ResultFile(keyword.toStdString(), lines.toStdString()));
+    QCOMPARE(ReadAll(SearchPage()), ResultFile(keyword.toStdString(), lines.toStdString()));
     QCOMPARE(window_.opened, std::vector<std::string>{SearchPage()});
 }
 
@@ -150,7 +152,7 @@ void SearchPagesTest::unknownKeywordChangesNothing() {
     Tomevia_SearchInit(*store_, window_);
     window_.opened.clear();
     Tomevia_Search(*store_, window_, typed.toStdString());
-    QCOMPARE(fixture::ReadAll(SearchPage()), kFormPage);
+    QCOMPARE(ReadAll(SearchPage()), kFormPage);
     QVERIFY(window_.opened.empty());
 }
 
@@ -158,10 +160,10 @@ void SearchPagesTest::resultPageReplacesAnyEarlierOne() {
     Tomevia_SearchInit(*store_, window_);
     Tomevia_Search(*store_, window_, "fruit");
     Tomevia_Search(*store_, window_, "apple");
-    QCOMPARE(fixture::ReadAll(SearchPage()), ResultFile("apple", " <a href=\"1.htm\">Apple</a><br>\r\n"));
+    QCOMPARE(ReadAll(SearchPage()), ResultFile("apple", " <a href=\"1.htm\">Apple</a><br>\r\n"));
     // The next press of the search button shows the last result, not a fresh form.
     Tomevia_SearchInit(*store_, window_);
-    QCOMPARE(fixture::ReadAll(SearchPage()), ResultFile("apple", " <a href=\"1.htm\">Apple</a><br>\r\n"));
+    QCOMPARE(ReadAll(SearchPage()), ResultFile("apple", " <a href=\"1.htm\">Apple</a><br>\r\n"));
 }
 
 void SearchPagesTest::missingTitleFails() {
@@ -169,9 +171,11 @@ void SearchPagesTest::missingTitleFails() {
     Tomevia_SearchInit(*store_, window_);
     window_.opened.clear();
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, Tomevia_Search(*store_, window_, "ghost"));
-    QCOMPARE(fixture::ReadAll(SearchPage()), kFormPage);
+    QCOMPARE(ReadAll(SearchPage()), kFormPage);
     QVERIFY(window_.opened.empty());
 }
 
-QTEST_GUILESS_MAIN(SearchPagesTest)
+}  // namespace folivane::windows_reader::testing
+
+QTEST_GUILESS_MAIN(folivane::windows_reader::testing::SearchPagesTest)
 #include "tomeviaw_search_pages_test.moc"

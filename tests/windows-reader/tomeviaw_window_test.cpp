@@ -11,6 +11,8 @@
 #include "reader_fixture.h"
 #include "tform_main.h"
 
+namespace folivane::windows_reader::testing {
+
 namespace fs = std::filesystem;
 
 class WindowTest : public QObject {
@@ -63,7 +65,7 @@ private:
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
 
-    std::unique_ptr<fixture::ProgramFolder> folder_;
+    std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<TForm_Main> window_;
     QStringList errorBoxes_;
     int endRequests_ = 0;
@@ -93,8 +95,8 @@ void WindowTest::Submit(const QString& keyword, int form) {
 }
 
 void WindowTest::initTestCase() {
-    folder_ = std::make_unique<fixture::ProgramFolder>();
-    folder_->Write(fixture::ReaderDatabase());
+    folder_ = std::make_unique<ProgramFolder>();
+    folder_->Write(ReaderDatabase());
     TForm_Main::Environment environment;
     environment.programPath = folder_->ProgramPath();
     environment.errorBox = [this](const QString& message) { errorBoxes_ << message; };
@@ -299,7 +301,7 @@ void WindowTest::randomButtonDrawsAPage() {
     const std::string name = w.store().aNavigate;
     QVERIFY(name.ends_with(".htm"));
     const int n = std::stoi(name.substr(0, name.size() - 4));
-    QVERIFY(n >= 1 && n <= int(fixture::kPageCount) - 1);
+    QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
     QVERIFY(WaitShown(name));
 }
 
@@ -383,7 +385,7 @@ void WindowTest::lastPageLoadsWithoutExtraction() {
     Js("document.getElementById('again').click(); 0;");
     QVERIFY(loaded.wait(15000));
     QCOMPARE(w.store().aNavigate, std::string("1.htm"));
-    QVERIFY(QString::fromStdString(fixture::ReadAll(folder_->WorkingFolder() / "1.htm")).contains("kept"));
+    QVERIFY(QString::fromStdString(ReadAll(folder_->WorkingFolder() / "1.htm")).contains("kept"));
 }
 
 void WindowTest::outsideAddressGoesToTheBrowser() {
@@ -408,7 +410,7 @@ void WindowTest::searchFormFindsKeyword() {
     QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("fruit"));
     QCOMPARE(Js("document.links[0].getAttribute('href')").toString(), QString("1.htm"));
     QCOMPARE(Js("document.links[1].innerText").toString(), QString("Banana"));
-    QVERIFY(QString::fromStdString(fixture::ReadAll(folder_->WorkingFolder() / "search.html"))
+    QVERIFY(QString::fromStdString(ReadAll(folder_->WorkingFolder() / "search.html"))
                 .contains("value=\"fruit\"><input type=submit name=search_submit value=\"Go\">"));
     // The search page is no page of the store: the current page stays recorded.
     QCOMPARE(w.store().aNavigate, navigated);
@@ -432,23 +434,23 @@ void WindowTest::resultFormSearchesAgainAndLinksLead() {
 }
 
 void WindowTest::unknownKeywordKeepsThePage() {
-    const std::string before = fixture::ReadAll(folder_->WorkingFolder() / "search.html");
+    const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
     Submit("cherry");
     // The submission is cancelled: no navigation away from the search page.
     QTest::qWait(500);
     QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
     QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("cherry"));
-    QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
+    QCOMPARE(ReadAll(folder_->WorkingFolder() / "search.html"), before);
 }
 
 void WindowTest::failedSearchGoesOnToTheFormsAddress() {
     // "ghost" lists a page without a title: no result page and no error box, and the form's
     // address, which names no page, goes on in the browser.
-    const std::string before = fixture::ReadAll(folder_->WorkingFolder() / "search.html");
+    const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
     Submit("ghost");
     QTRY_COMPARE_WITH_TIMEOUT(window_->webPage()->url().fileName(), QString("command_find"), 15000);
     QCOMPARE(window_->webPage()->url().adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery), FileUrl("x").adjusted(QUrl::RemoveFilename));
-    QCOMPARE(fixture::ReadAll(folder_->WorkingFolder() / "search.html"), before);
+    QCOMPARE(ReadAll(folder_->WorkingFolder() / "search.html"), before);
     QVERIFY(errorBoxes_.isEmpty());
 }
 
@@ -488,8 +490,8 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
 
 void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
-    fixture::ProgramFolder folder;
-    folder.Write(fixture::ReaderDatabase());
+    ProgramFolder folder;
+    folder.Write(ReaderDatabase());
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
     environment.randomSeed = [] { return 0u; };
@@ -502,8 +504,8 @@ void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
 }
 
 void WindowTest::randomButtonWithTwoPagesShowsPage1() {
-    fixture::ProgramFolder folder;
-    folder.Write(fixture::PagesDatabase(2));
+    ProgramFolder folder;
+    folder.Write(PagesDatabase(2));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
     TForm_Main w(environment);
@@ -515,8 +517,8 @@ void WindowTest::randomButtonWithTwoPagesShowsPage1() {
 }
 
 void WindowTest::randomButtonWithOnePageDoesNothing() {
-    fixture::ProgramFolder folder;
-    folder.Write(fixture::PagesDatabase(1));
+    ProgramFolder folder;
+    folder.Write(PagesDatabase(1));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
     TForm_Main w(environment);
@@ -526,7 +528,7 @@ void WindowTest::randomButtonWithOnePageDoesNothing() {
 }
 
 void WindowTest::missingDatabaseEndsTheProgram() {
-    fixture::ProgramFolder folder;
+    ProgramFolder folder;
     QStringList boxes;
     int ends = 0;
     TForm_Main::Environment environment;
@@ -538,5 +540,7 @@ void WindowTest::missingDatabaseEndsTheProgram() {
     QCOMPARE(ends, 1);
 }
 
-QTEST_MAIN(WindowTest)
+}  // namespace folivane::windows_reader::testing
+
+QTEST_MAIN(folivane::windows_reader::testing::WindowTest)
 #include "tomeviaw_window_test.moc"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 namespace {
 
@@ -266,4 +266,4 @@ std::string EntryPage(const EntryPageParts& parts, const PageFinder& finder) {
     return html;
 }
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

@@ -12,9 +12,9 @@
 #include "foldoc_dictionary.h"
 #include "names.h"
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
-using tomevia::LowerAscii;
+using store::LowerAscii;
 
 std::string EscapeHtml(std::string_view text);
 // <a href="n.htm">text</a>, the text escaped.
@@ -55,4 +55,4 @@ struct EntryPageParts {
 
 std::string EntryPage(const EntryPageParts& parts, const PageFinder& finder);
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 namespace {
 
@@ -103,4 +103,4 @@ Dictionary ReadDictionary(const std::string& dictPath, const std::string& indexP
     return dict;
 }
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

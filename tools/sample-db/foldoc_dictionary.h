@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 struct DictEntry {
     std::string headword;              // first line of the entry, as written
@@ -28,4 +28,4 @@ Dictionary ReadDictionary(const std::string& dictPath, const std::string& indexP
 // Splits one entry's text into headword lines and body.
 DictEntry SplitEntry(const std::string& text);
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

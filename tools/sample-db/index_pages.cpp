@@ -5,7 +5,7 @@
 
 #include "entry_page.h"
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 namespace {
 
@@ -114,4 +114,4 @@ pre { font-family: "DejaVu Sans Mono", monospace; background: #f4f4f8; padding: 
 )";
 }
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

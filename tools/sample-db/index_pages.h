@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 struct IndexedPage {
     std::uint32_t page;
@@ -40,4 +40,4 @@ std::vector<Keyword> TitleKeywords(const std::vector<std::string>& titles, const
 // The style sheet the pages link to as tomevia.css.
 std::string StyleSheet();
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

@@ -22,7 +22,7 @@
 #include "sample_images.h"
 #include "tomevia_db_writer.h"
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 namespace {
 
 // The readers' index buttons open these pages by number.
@@ -118,8 +118,8 @@ int Run(const std::string& dictPath, const std::string& outPath, const std::stri
     std::vector<std::string> pageTitles(titles.begin() + 1, titles.end());
     const std::vector<Keyword> keywords = TitleKeywords(pageTitles, {0}, kMaxKeywordPages);
 
-    tomevia::testing::TestDatabase db;
-    db.titleText = tomevia::testing::JoinEntries(titles);
+    writer::TestDatabase db;
+    db.titleText = writer::JoinEntries(titles);
     // Keyword entry 0 is the rest of the last title and entry 1 has no item; keyword
     // item i is entry i + 2.
     std::vector<std::string> keywordEntries{"", ""};
@@ -127,7 +127,7 @@ int Run(const std::string& dictPath, const std::string& outPath, const std::stri
         keywordEntries.push_back(k.word);
         db.Keyword(k.pages);
     }
-    db.keywordText = tomevia::testing::JoinEntries(keywordEntries);
+    db.keywordText = writer::JoinEntries(keywordEntries);
     for (const Page& page : pages) db.Page(page.html);
     for (const SampleImage& image : images) db.Image(image.jpeg);
 
@@ -143,7 +143,7 @@ int Run(const std::string& dictPath, const std::string& outPath, const std::stri
 }
 
 }  // namespace
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) {
@@ -151,14 +151,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dictPath = argv[1], outPath = argv[2];
-    const std::string indexPath = argc == 4 ? argv[3] : folivane::sample::IndexPathFor(dictPath);
+    const std::string indexPath = argc == 4 ? argv[3] : folivane::sample_db::IndexPathFor(dictPath);
 
     // Text in the images needs a platform's fonts, but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     try {
-        return folivane::sample::Run(dictPath, outPath, indexPath);
+        return folivane::sample_db::Run(dictPath, outPath, indexPath);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_db: %s\n", e.what());
         return 1;

@@ -13,7 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 namespace {
 
@@ -245,4 +245,4 @@ std::vector<SampleImage> DrawSampleImages() {
     return images;
 }
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db

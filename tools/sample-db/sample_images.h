@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace folivane::sample {
+namespace folivane::sample_db {
 
 struct SampleImage {
     std::string subject;  // the headword (or index page) that shows it
@@ -15,4 +15,4 @@ struct SampleImage {
 // Throws std::runtime_error when Qt cannot write JPEG.
 std::vector<SampleImage> DrawSampleImages();
 
-}  // namespace folivane::sample
+}  // namespace folivane::sample_db
