@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "large_database.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::bench {
 namespace {
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s Tomevia.tmv\n", argv[0]);
         return 2;
     }
-    TestDatabase db;
+    DatabaseWriter db;
 
     // Distinct page streams, sizes log-uniform from 3 KiB to 200 KiB.
     constexpr int kDistinct = 240;

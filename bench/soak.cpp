@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     int fdsAfterWarmUp = 0;
     bool ok = true;
     for (int i = 0; i < navigations; ++i) {
-        const std::string page = std::to_string(1 + rng() % (store.cHtm - 1)) + ".htm";
+        const std::string page = std::to_string(1 + rng() % (store.PageCount() - 1)) + ".htm";
         store.Tomevia_Navigate(page);
         if (i + 1 == warmUp) {
             rssAfterWarmUp = ResidentKiB();

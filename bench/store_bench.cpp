@@ -18,17 +18,20 @@
 #include "database_argument.h"
 #include "ratio_reporter.h"
 #include "silent_window.h"
+#include "database.h"
 #include "tomevia_store.h"
 
 namespace folivane::bench {
 
 namespace fs = std::filesystem;
 
-// The program folder holds the large database; the current directory takes "temp.dat".
+// The program folder holds the large database; the current directory takes "temp.dat". The
+// floors read the database through a file of their own.
 struct Setting {
     fs::path programDir;
     store::SilentWindow window;
     std::unique_ptr<store::TomeviaStore> store;
+    std::unique_ptr<store::Database> database;
 };
 
 Setting& S() {
@@ -37,11 +40,7 @@ Setting& S() {
 }
 
 store::TomeviaStore& Store() { return *S().store; }
-
-std::string ItemBytes(std::uint32_t headStart, std::uint32_t bodyStart, std::uint32_t n) {
-    const store::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(headStart, n);
-    return Store().aTomeviaFileStream->ReadBytes(bodyStart + r.begin, r.length());
-}
+const store::Database& Db() { return *S().database; }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -57,9 +56,9 @@ void Navigate(benchmark::State& state) {
 }
 
 void NavigateFloor(benchmark::State& state) {
-    const std::string stored = ItemBytes(Store().uBeforePageHead, Store().uBeforePageBody, kBigPage);
+    const std::string stored = *Db().PageBytes(kBigPage);
     std::vector<std::string> images;
-    for (std::uint32_t m = 0; m < kBigPageImages; ++m) images.push_back(ItemBytes(Store().uBeforeJpgHead, Store().uBeforeJpgBody, m));
+    for (std::uint32_t m = 0; m < kBigPageImages; ++m) images.push_back(*Db().ImageBytes(m));
     const fs::path folder = S().programDir / "floor";
     fs::create_directories(folder);
     std::string html(4 * kBigPageBytes, '\0');
@@ -81,22 +80,28 @@ void NavigateFloor(benchmark::State& state) {
 // --- The list load: 65,536 titles and 1,000,000 keywords ---
 
 void SearchInit(benchmark::State& state) {
+    // TomeviaW's store loads its lists at the first search, not at start-up.
     std::size_t bytes = 0, entries = 0;
     for (auto _ : state) {
-        Store().List_Titles.emplace();
-        Store().List_Keywords.emplace();
-        Store().Tomevia_SearchInit();
-        bytes = Store().List_Titles->MemoryBytes() + Store().List_Keywords->MemoryBytes();
-        entries = Store().List_Titles->Count() + Store().List_Keywords->Count();
+        state.PauseTiming();
+        store::TomeviaStore fresh(store::Program::TomeviaW(), S().window, (S().programDir / "TomeviaW").string());
+        fresh.Tomevia_Initializate();
+        state.ResumeTiming();
+        fresh.Tomevia_SearchInit();
+        state.PauseTiming();
+        bytes = fresh.Titles()->MemoryBytes() + fresh.Keywords()->MemoryBytes();
+        entries = fresh.Titles()->Count() + fresh.Keywords()->Count();
     }
-    const double texts = double(Store().cTitleL) + double(Store().cKeyL);
+    state.ResumeTiming();
+    const double texts = double(Db().header.cTitleL) + double(Db().header.cKeyL);
     state.counters["list_bytes"] = double(bytes);
     state.counters["budget_bytes"] = 1.5 * texts + 16.0 * double(entries);
 }
 
 void SearchInitFloor(benchmark::State& state) {
-    const std::string titles = Store().aTomeviaFileStream->ReadBytes(252, Store().cTitleL);
-    const std::string keywords = Store().aTomeviaFileStream->ReadBytes(252 + Store().cTitleL, Store().cKeyL);
+    std::string titles(Db().TitleTextLength(), '\0'), keywords(Db().KeywordTextLength(), '\0');
+    titles.resize(Db().ReadTitleText(titles.data(), titles.size()));
+    keywords.resize(Db().ReadKeywordText(keywords.data(), keywords.size()));
     for (auto _ : state) {
         std::size_t accents = 0;
         for (const std::string* text : {&titles, &keywords}) {
@@ -117,15 +122,15 @@ constexpr std::string_view kTyped = "lo";
 
 void Keystroke(benchmark::State& state, int mode) {
     linux_reader::KeywordListModel model;
-    model.SetSource(&*Store().List_Keywords);
-    for (auto _ : state) model.Replace(linux_reader::FilterKeywords(*Store().List_Keywords, kTyped, mode));
+    model.SetSource(Store().Keywords());
+    for (auto _ : state) model.Replace(linux_reader::FilterKeywords(*Store().Keywords(), kTyped, mode));
     state.counters["items"] = double(model.rowCount());
 }
 void KeystrokeStart(benchmark::State& state) { Keystroke(state, linux_reader::kStart); }
 void KeystrokeContain(benchmark::State& state) { Keystroke(state, linux_reader::kContain); }
 
 void KeystrokeFloor(benchmark::State& state) {
-    const store::StringList& keywords = *Store().List_Keywords;
+    const store::StringList& keywords = *Store().Keywords();
     for (auto _ : state) {
         std::size_t hits = 0;
         for (std::size_t i = 1; i < keywords.Count(); ++i) {
@@ -147,9 +152,7 @@ void KeywordPage(benchmark::State& state) {
 }
 
 void KeywordPageFloor(benchmark::State& state) {
-    const store::ItemRange r = *Store().aTomeviaFileStream->ReadHeadEntry(Store().uBeforeKeyHead, kWideKeywordEntry - 2);
-    std::string bytes(r.length(), '\0');
-    for (auto _ : state) benchmark::DoNotOptimize(Store().aTomeviaFileStream->Read(Store().uBeforeKeyBody + r.begin, bytes.data(), bytes.size()));
+    for (auto _ : state) benchmark::DoNotOptimize(Db().KeywordPages(kWideKeywordEntry - 2));
 }
 
 }  // namespace folivane::bench
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
     fs::current_path(S().programDir / "cwd");
     S().store = std::make_unique<folivane::store::TomeviaStore>(folivane::store::Program::TomeviaL(), S().window, (S().programDir / "TomeviaL").string());
     S().store->Tomevia_Initializate();
+    S().database = std::make_unique<folivane::store::Database>(database);
 
     benchmark::RegisterBenchmark("Navigate", Navigate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NavigateFloor", NavigateFloor)->Unit(benchmark::kMicrosecond);

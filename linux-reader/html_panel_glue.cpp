@@ -57,7 +57,7 @@ QImage TForm_Main::HtmlGetImageX(const QString& URL) const {
     // would reach outside it.
     if (URL.isEmpty() || URL.contains(QChar('/')) || URL.contains(QChar('\\')) || URL == QStringLiteral(".."))
         return {};
-    const QString path = QFile::decodeName(QByteArray::fromStdString(store_.aTomeviaDirectory)) + URL;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(store_.WorkingFolder())) + URL;
     const QFileInfo info(path);
     if (!info.exists()) return {};
     // The kind of picture follows the file's extension, as the store names its images.

@@ -6,7 +6,6 @@
 #include "keyword_list_model.h"
 #include "message_boxes.h"
 #include "tform_main.h"
-#include "text_file.h"
 
 namespace folivane::linux_reader {
 
@@ -19,8 +18,8 @@ void TForm_Main::Edit_KeywordsChange() {
     if (text.size() < 2) return;
     try {
         std::vector<std::uint32_t> passing;
-        if (store_.List_Keywords)
-            passing = FilterKeywords(*store_.List_Keywords, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+        if (const store::StringList* keywords = store_.Keywords())
+            passing = FilterKeywords(*keywords, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                                      ui_.Combo_Keywords->currentIndex());
         keywordModel_->Replace(std::move(passing));
     } catch (...) {
@@ -29,29 +28,21 @@ void TForm_Main::Edit_KeywordsChange() {
 }
 
 void TForm_Main::ListBoxDblClick() {
-    const std::string sFileName = store_.aTomeviaDirectory + store::kSearchPage;
+    std::optional<std::string> sFileName;
     try {
-        std::string sHtml(kSearchPageOpening);
-
         std::string sKeyword;
         const QModelIndexList selected = ui_.ListBox->selectionModel()->selectedIndexes();
         if (!selected.isEmpty()) sKeyword = std::string(keywordModel_->ItemText(selected.first().row())) + "\n";
         while (!sKeyword.empty() && (sKeyword.back() == '\r' || sKeyword.back() == '\n')) sKeyword.pop_back();
 
-        // The first equal entry decides, also one the list box never shows.
-        if (!store_.List_Keywords) return;
-        const store::StringList& keywords = *store_.List_Keywords;
-        std::size_t i = 0;
-        while (i < keywords.Count() && keywords[i] != sKeyword) ++i;
-        if (i == keywords.Count()) return;
-
-        for (std::uint16_t k : store_.Tomevia_KeywordPages(i)) store::AppendResultLine(sHtml, k, store_.PageTitle(k));
-        store::SaveLines(sFileName, sHtml, store_.program().lineEnd);
+        sFileName = store_.SaveKeywordPage(sKeyword, [](std::string_view, std::string_view lines) {
+            return std::string(kSearchPageOpening).append(lines);
+        });
     } catch (...) {
         linux_reader::ShowErrorBox(this, {DefaultCaption(), QStringLiteral("Error on searching"), QMessageBox::Ok});
         return;
     }
-    Tomevia_OpenHTMLFile(sFileName);
+    if (sFileName) Tomevia_OpenHTMLFile(*sFileName);
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

@@ -44,7 +44,7 @@ TForm_Main::~TForm_Main() {
 void TForm_Main::FormCreate() {
     ui_.Combo_Keywords->setCurrentIndex(0);
     store_.Tomevia_Initializate();
-    if (store_.List_Keywords) keywordModel_->SetSource(&*store_.List_Keywords);
+    if (const store::StringList* keywords = store_.Keywords()) keywordModel_->SetSource(keywords);
 }
 
 void TForm_Main::Button_TitleClick() { store_.Tomevia_Navigate(store::kTitleIndexPage); }
@@ -53,7 +53,7 @@ void TForm_Main::Button_SubjectClick() { store_.Tomevia_Navigate(store::kSubject
 
 void TForm_Main::Button_KeywordClick() {
     // Without a page besides the style sheet there is nothing to draw.
-    if (const std::optional<std::uint32_t> iRandom = store::RandomPageNumber(random_, store_.cHtm))
+    if (const std::optional<std::uint32_t> iRandom = store::RandomPageNumber(random_, store_.PageCount()))
         store_.Tomevia_Navigate(std::to_string(*iRandom) + ".htm");
 }
 

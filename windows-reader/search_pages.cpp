@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "names.h"
-#include "text_file.h"
 
 namespace folivane::windows_reader {
 
@@ -28,10 +26,6 @@ constexpr std::string_view kResultsNone = "No results for ";
 bool IsFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
-}
-
-std::string SearchPagePath(const store::TomeviaStore& store) {
-    return store.aTomeviaDirectory + store::kSearchPage;
 }
 
 }  // namespace
@@ -61,26 +55,18 @@ std::string ResultPage(std::string_view keyword, std::string_view text) {
 
 void Tomevia_SearchInit(store::TomeviaStore& store, store::WindowCalls& window) {
     store.Tomevia_SearchInit();
-    const std::string path = SearchPagePath(store);
-    if (!IsFile(path)) store::SaveLines(path, SearchFormPage(), store.program().lineEnd);
+    std::string path = store.WorkingFolder() + store::kSearchPage;
+    if (!IsFile(path)) path = store.SaveSearchPage(SearchFormPage());
     window.Tomevia_OpenHTMLFile(path);
 }
 
 void Tomevia_Search(store::TomeviaStore& store, store::WindowCalls& window, std::string_view sKeyword) {
-    const std::string keyword = store::LowerAscii(sKeyword);
-    if (!store.List_Keywords) return;
-    const store::StringList& keywords = *store.List_Keywords;
-    // Entry 0 is never compared: it holds the end of the title text.
-    for (std::size_t i = 1; i < keywords.Count(); ++i) {
-        if (keywords[i] != keyword) continue;
-        std::string text;
-        for (std::uint16_t k : store.Tomevia_KeywordPages(i)) store::AppendResultLine(text, k, store.PageTitle(k));
-        if (text.empty()) text = std::string(kResultsNone) + keyword;
-        const std::string path = SearchPagePath(store);
-        store::SaveLines(path, ResultPage(keyword, text), store.program().lineEnd);
-        window.Tomevia_OpenHTMLFile(path);
-        return;
-    }
+    const std::optional<std::string> path =
+        store.SaveKeywordPage(sKeyword, [](std::string_view keyword, std::string_view lines) {
+            if (lines.empty()) return ResultPage(keyword, std::string(kResultsNone).append(keyword));
+            return ResultPage(keyword, lines);
+        });
+    if (path) window.Tomevia_OpenHTMLFile(*path);
 }
 
 }  // namespace folivane::windows_reader

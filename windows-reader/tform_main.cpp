@@ -144,7 +144,7 @@ void TForm_Main::Button_TitlesClick() {
 void TForm_Main::Button_HelpClick() {
     // The generator is seeded afresh at every click.
     std::mt19937 generator(environment_.randomSeed());
-    if (const std::optional<std::uint32_t> n = store::RandomPageNumber(generator, store_->cHtm))
+    if (const std::optional<std::uint32_t> n = store::RandomPageNumber(generator, store_->PageCount()))
         store_->Tomevia_Navigate(std::to_string(*n) + ".htm");
 }
 
@@ -175,8 +175,8 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
             SearchSubmitted(URL, S);
             return;
         }
-        if (const std::optional<std::string> sName = PageToExtract(S, store_->aNavigate)) {
-            store_->aNavigate = *sName;
+        // The store records the name as the current page before the browser is sent to it.
+        if (const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage())) {
             store_->Tomevia_Navigate(*sName);
             goesOn = false;
         }
@@ -201,8 +201,7 @@ void TForm_Main::SearchSubmitted(const QUrl& URL, const std::string& S) {
 }
 
 void TForm_Main::NavigateAsAnyAddress(const QUrl& URL, const std::string& S) {
-    if (const std::optional<std::string> sName = PageToExtract(S, store_->aNavigate)) {
-        store_->aNavigate = *sName;
+    if (const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage())) {
         store_->Tomevia_Navigate(*sName);
         return;
     }

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store {
 namespace {
 
 using namespace folivane::writer;
 
-TestDatabase Sound() {
-    TestDatabase db;
+DatabaseWriter Sound() {
+    DatabaseWriter db;
     db.Page("body { color: black; }");
     db.Page("<html><body><a href=\"2.htm\">two</a><img src=\"0.jpg\"><img alt=x><img src=\"1.jpg\"></body></html>");
     db.Page("<html><body><img src=\"../../x.jpg\"><img src=\"007.jpg\"><img src=\"images/1.jpg\"></body></html>",
@@ -49,26 +49,26 @@ int main(int argc, char** argv) {
         std::fclose(f);
     };
 
-    const TestDatabase sound = Sound();
+    const DatabaseWriter sound = Sound();
     const std::string bytes = sound.Bytes();
     write("sound", bytes);
     write("truncated-header", bytes.substr(0, 230));
     write("truncated-body", bytes.substr(0, bytes.size() - 40));
 
-    TestDatabase counts = sound;
+    DatabaseWriter counts = sound;
     counts.Set(cKey, 0xFFFFFFFF).Set(cJpg, 0xFFFFFFFF);
     write("huge-counts", counts.Bytes());
-    TestDatabase pagesCount = sound;
+    DatabaseWriter pagesCount = sound;
     pagesCount.Set(cHtm, 0xFFFFFFFF).Set(cTitleL, 0xFFFFFFF0);
     write("huge-page-count", pagesCount.Bytes());
 
-    TestDatabase beyond = sound;
+    DatabaseWriter beyond = sound;
     beyond.pages.head[2] = 0x7FFFFFF0;
     beyond.images.head[1] = 0x40000000;
     beyond.keywords.head[1] = 0x7FFFFFFE;
     write("offsets-beyond", beyond.Bytes());
 
-    TestDatabase decreasing = sound;
+    DatabaseWriter decreasing = sound;
     decreasing.pages.head[2] = 1;
     decreasing.images.head[2] = 0;
     write("decreasing-offsets", decreasing.Bytes());

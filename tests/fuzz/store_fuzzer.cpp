@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "silent_window.h"
+#include "database.h"
 #include "tomevia_store.h"
 
 namespace folivane::store {
@@ -49,30 +50,32 @@ std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
     return v;
 }
 
-void Exercise(const store::Program& program, const std::uint8_t* data, std::size_t size) {
-    store::SilentWindow window;
-    store::TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
+void Exercise(const Program& program, const std::uint8_t* data, std::size_t size) {
+    SilentWindow window;
+    TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
     store.Tomevia_Initializate();
     store.Tomevia_SearchInit();
 
     // Page names: the first pages, pages chosen by the input's last bytes, and names
     // that try to leave the working folder.
     std::vector<std::string> names{"0.htm", "1.htm", "2.htm", "../1.htm", "/tmp/1.htm", "..", "1.htm/..", "x.htm"};
-    if (store.cHtm > 0) {
-        names.push_back(std::to_string(Word(data, size, size >= 4 ? size - 4 : 0) % store.cHtm) + ".htm");
-        names.push_back(std::to_string(store.cHtm - 1) + ".htm");
+    if (store.PageCount() > 0) {
+        names.push_back(std::to_string(Word(data, size, size >= 4 ? size - 4 : 0) % store.PageCount()) + ".htm");
+        names.push_back(std::to_string(store.PageCount() - 1) + ".htm");
     }
     for (const std::string& name : names) store.Tomevia_Navigate(name);
 
-    if (store.List_Keywords) {
-        const std::size_t count = store.List_Keywords->Count();
-        for (std::size_t i : {std::size_t{2}, std::size_t{3}, count - 1, std::size_t{store.cKey} + 1,
+    if (const StringList* keywords = store.Keywords()) {
+        // The last entry that selects an item of the keyword head, and the first beyond it.
+        const std::size_t lastItem = std::size_t{Database((Root() / "reader" / "Tomevia.tmv").string()).header.cKey} + 1;
+        const std::size_t count = keywords->Count();
+        for (std::size_t i : {std::size_t{2}, std::size_t{3}, count - 1, lastItem,
                               static_cast<std::size_t>(Word(data, size, 0)) % (count + 2)}) {
             if (i >= count) continue;
             std::string page;
             for (std::uint16_t k : store.Tomevia_KeywordPages(i)) {
                 try {
-                    store::AppendResultLine(page, k, store.PageTitle(k));
+                    AppendResultLine(page, k, store.PageTitle(k));
                 } catch (const std::out_of_range&) {
                     break;
                 }

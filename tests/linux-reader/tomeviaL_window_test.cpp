@@ -35,8 +35,8 @@ QByteArray ReadFile(const QString& path) {
 
 // Pages 0 to 2699: page 0 a style sheet, 12 a page with a link and an image, the two
 // index pages, the rest empty. Keyword list entries from 2 on carry the items below.
-TestDatabase Sample() {
-    TestDatabase db;
+DatabaseWriter Sample() {
+    DatabaseWriter db;
     std::vector<std::string> titles{""};
     for (int k = 0; k < kPages; ++k) {
         if (k == 0) db.Page("body { color: black; }");
@@ -186,11 +186,11 @@ void TomeviaLWindowTest::indexButtonsNavigate() {
     WindowFixture f;
     TForm_Main& w = f.Start(Sample());
     w.Form().Button_Title->click();
-    QCOMPARE(w.Store().aNavigate, std::string("2537.htm"));
+    QCOMPARE(w.Store().CurrentPage(), std::string("2537.htm"));
     QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Title index"));
     QVERIFY(w.Form().StatusBar->currentMessage().isEmpty());
     w.Form().Button_Subject->click();
-    QCOMPARE(w.Store().aNavigate, std::string("2670.htm"));
+    QCOMPARE(w.Store().CurrentPage(), std::string("2670.htm"));
     QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Subject index"));
     QVERIFY(!QFile::exists(f.WorkingFolder() + "2537.htm"));
     QVERIFY(f.boxes.empty());
@@ -204,19 +204,19 @@ void TomeviaLWindowTest::randomSequenceIsTheSameEveryRun() {
         TForm_Main& w = f.Start(Sample());
         for (const std::string& page : expected) {
             w.Form().Button_Keyword->click();
-            QCOMPARE(w.Store().aNavigate, page);
+            QCOMPARE(w.Store().CurrentPage(), page);
         }
     }
 }
 
 void TomeviaLWindowTest::randomWithOnePageBesidesTheStyleSheet() {
     WindowFixture f;
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page("css").Page("<html><body>only page</body></html>");
     TForm_Main& w = f.Start(db);
     for (int i = 0; i < 20; ++i) {
         w.Form().Button_Keyword->click();
-        QCOMPARE(w.Store().aNavigate, std::string("1.htm"));
+        QCOMPARE(w.Store().CurrentPage(), std::string("1.htm"));
     }
 }
 
@@ -233,7 +233,7 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     const QPoint at = panel->cursorRect(cursor).center();
     QCOMPARE(panel->anchorAt(at), QStringLiteral("pages/2537.htm"));
     QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE(w.Store().aNavigate, std::string("2537.htm"));
+    QTRY_COMPARE(w.Store().CurrentPage(), std::string("2537.htm"));
     QVERIFY(panel->toPlainText().contains("Title index"));
 
     // A drag of 4 pixels or more is no click.
@@ -244,12 +244,12 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, start);
     QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
     QTest::qWait(50);
-    QCOMPARE(w.Store().aNavigate, std::string("12.htm"));
+    QCOMPARE(w.Store().CurrentPage(), std::string("12.htm"));
 }
 
 void TomeviaLWindowTest::pageShowsNoHoverHints() {
     WindowFixture f;
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page("css").Page("<html><body><p><a href=\"6.htm\" title=\"A hint\">six</a> <span title=\"Another\">seven</span> "
                         "<img src=\"0.jpg\" title=\"An image\"></p></body></html>");
     db.Image(JpegBytes(Qt::green));
@@ -291,7 +291,7 @@ void TomeviaLWindowTest::hotClickTakesTheFileNamePart() {
     WindowFixture f;
     TForm_Main& w = f.Start(Sample());
     w.HtmlPanelHotClick(href);
-    QCOMPARE(QString::fromStdString(w.Store().aNavigate), navigated);
+    QCOMPARE(QString::fromStdString(w.Store().CurrentPage()), navigated);
     QCOMPARE(!f.boxes.empty(), box);
     if (box) {
         QCOMPARE(f.boxes.front().caption, QStringLiteral("Unable to open HTML file"));
@@ -456,7 +456,7 @@ void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {
 
 void TomeviaLWindowTest::declaredCharsetIsHonoured() {
     WindowFixture f;
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page("css");
     db.Page("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>caf\xe9</body></html>");
     db.Page("<html><body>na\xc3\xafve</body></html>");       // no declaration, valid UTF-8
@@ -496,7 +496,7 @@ void TomeviaLWindowTest::oversizedPageShowsItsFirstPart() {
     // A crafted page far beyond any real one, mostly NUL bytes: its first part is shown
     // with a line that says the rest was left out; the page file stays as written.
     WindowFixture f;
-    TestDatabase db;
+    DatabaseWriter db;
     const std::string page = "<p>First part</p>" + std::string(5 << 20, '\0') + "<p>Never shown</p>";
     db.Page("css").RawPage(writer::LzmaAlone(page, writer::SizeField::EndMarker, 0));
     TForm_Main& w = f.Start(db);
@@ -510,7 +510,7 @@ void TomeviaLWindowTest::overlongWordBreaksAnywhere() {
     // A word no real page holds would take the line breaker a time that grows with its
     // square; its page breaks lines anywhere, and the next page as usual again.
     WindowFixture f;
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page("css").Page("<p>" + std::string(3000, 'x') + "</p>").Page("<p>An ordinary page</p>");
     TForm_Main& w = f.Start(db);
     QTextBrowser* panel = w.Form().HtmlPanel;

@@ -11,11 +11,11 @@
 
 #include "message_boxes.h"
 #include "tform_main.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::linux_reader::testing {
 
-using writer::TestDatabase;
+using writer::DatabaseWriter;
 
 inline std::string JpegBytes(QColor colour) {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -45,7 +45,7 @@ public:
     QString WorkingFolder() const { return ProgramDir() + "/HTML/"; }
     QString Cwd() const { return dir_.path() + "/cwd"; }
 
-    TForm_Main& Start(const TestDatabase& db) {
+    TForm_Main& Start(const DatabaseWriter& db) {
         db.WriteTo((ProgramDir() + "/Tomevia.tmv").toStdString());
         return StartWithoutDatabase();
     }

@@ -92,7 +92,7 @@ protected:
     }
 
     std::uint32_t PageTitled(std::string_view title) const {
-        for (std::uint32_t k = 1; k < store_->cHtm; ++k)
+        for (std::uint32_t k = 1; k < store_->PageCount(); ++k)
             if (store_->PageTitle(k) == title) return k;
         ADD_FAILURE() << "no page titled " << title;
         return 0;
@@ -100,8 +100,8 @@ protected:
 
     // The pages of the keyword list entry that reads word; none when there is none.
     std::vector<std::uint16_t> KeywordPages(std::string_view word) const {
-        for (std::size_t i = 2; i < store_->List_Keywords->Count(); ++i)
-            if ((*store_->List_Keywords)[i] == word) return store_->Tomevia_KeywordPages(i);
+        for (std::size_t i = 2; i < store_->Keywords()->Count(); ++i)
+            if ((*store_->Keywords())[i] == word) return store_->Tomevia_KeywordPages(i);
         ADD_FAILURE() << "no keyword " << word;
         return {};
     }
@@ -136,7 +136,7 @@ TEST_F(SampleDatabaseTest, IndexPagesDecodeWithTheirTitleAndImage) {
 TEST_F(SampleDatabaseTest, EveryPageCarriesTheTitleTheTitleListGivesIt) {
     TomeviaStore& store = Open();
     // Either side of both index pages, the first and the last.
-    for (std::uint32_t page : {1u, 2536u, 2538u, 2669u, 2671u, store.cHtm - 1}) {
+    for (std::uint32_t page : {1u, 2536u, 2538u, 2669u, 2671u, store.PageCount() - 1}) {
         SCOPED_TRACE(page);
         const std::string html = Navigate(page);
         EXPECT_NE(html.find("<h1>" + Escaped(store.PageTitle(page)) + "</h1>"), std::string::npos) << html.substr(0, 300);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -65,7 +65,7 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& frag
 class HelpPage : public StoreTest {
 protected:
     // Starts the program; the window record keeps what start-up asked of it.
-    TomeviaStore& Start(const Program& program, const TestDatabase& db = TestDatabase{}) {
+    TomeviaStore& Start(const Program& program, const DatabaseWriter& db = DatabaseWriter{}) {
         Write(db);
         TomeviaStore& s = MakeStore(program);
         s.Tomevia_Initializate();
@@ -151,8 +151,8 @@ TEST_F(HelpPage, TomeviaWWritesFiveLinesWithItsOwnStyleRules) {
 }
 
 // 2671 pages, so that page 2670 exists.
-TestDatabase WithSubjectIndex() {
-    TestDatabase db;
+DatabaseWriter WithSubjectIndex() {
+    DatabaseWriter db;
     db.Page(kStyle);
     for (int n = 1; n < 2670; ++n) db.RawPage("");
     db.Page(kSubjectIndex);
@@ -169,7 +169,7 @@ TEST_F(HelpPage, FolderInItsPlaceShowsTheSubjectIndex) {
         TomeviaStore& s = Start(p, WithSubjectIndex());
         EXPECT_EQ(std::vector<std::string>{Dir() + "2670.htm"}, window_.opened);
         EXPECT_EQ(kSubjectIndex, ReadAll(WorkingFolder() / "2670.htm"));
-        EXPECT_EQ("2670.htm", s.aNavigate);
+        EXPECT_EQ("2670.htm", s.CurrentPage());
         EXPECT_TRUE(fs::is_directory(WorkingFolder() / "help.html"));
         EXPECT_TRUE(window_.errorBoxes.empty());
         if (p.statusTexts) {
@@ -184,7 +184,7 @@ protected:
 };
 
 TEST_F(StyleSheet, TomeviaWWritesPageZeroWhenTheFileIsMissing) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page(kStyle).Page("<p>one</p>");
     TomeviaStore& s = Start(Program::TomeviaW(), db);
     EXPECT_EQ(kStyle, ReadAll(Css()));
@@ -198,7 +198,7 @@ TEST_F(StyleSheet, TomeviaWWritesPageZeroWhenTheFileIsMissing) {
 }
 
 TEST_F(StyleSheet, PresentFileOfAnyContentIsNotRewritten) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page(kStyle);
     for (const std::string content : {"", "older rules"}) {
         SCOPED_TRACE("\"" + content + "\"");
@@ -214,7 +214,7 @@ TEST_F(StyleSheet, PresentFileOfAnyContentIsNotRewritten) {
 }
 
 TEST_F(StyleSheet, FolderOfThatNameIsNotAStyleSheetAndTheWriteFailsQuietly) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page(kStyle);
     fs::create_directories(Css());
     TomeviaStore& s = Start(Program::TomeviaW(), db);
@@ -227,7 +227,7 @@ TEST_F(StyleSheet, FolderOfThatNameIsNotAStyleSheetAndTheWriteFailsQuietly) {
 }
 
 TEST_F(StyleSheet, PageZeroTheDecoderRejectsLeavesAnEmptyStyleSheet) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.RawPage("not a stream");
     Start(Program::TomeviaW(), db);
     EXPECT_TRUE(fs::is_regular_file(Css()));
@@ -236,7 +236,7 @@ TEST_F(StyleSheet, PageZeroTheDecoderRejectsLeavesAnEmptyStyleSheet) {
 }
 
 TEST_F(StyleSheet, TomeviaLNeverWritesOne) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.Page(kStyle);
     TomeviaStore& s = Start(Program::TomeviaL(), db);
     EXPECT_TRUE(s.Tomevia_WriteCSS());

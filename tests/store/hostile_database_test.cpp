@@ -10,7 +10,7 @@
 
 #include "allocation_probe.h"
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 const std::string kPage1 = "<html><body><p>One</p><img src=\"0.jpg\"><img src=\"../../x.jpg\"><img src=\"0.jpg\"></body></html>";
 
 // Page 0 a style sheet, page 1 a page with an image, page 2 a stream the case damages.
-TestDatabase Base() {
-    TestDatabase db;
+DatabaseWriter Base() {
+    DatabaseWriter db;
     db.Page("body {}");
     db.Page(kPage1);
     db.Page(kPage1);
@@ -33,10 +33,10 @@ TestDatabase Base() {
 }
 
 // Position of page 2's stream in the file, and a byte of it replaced.
-std::size_t Page2At(const TestDatabase& db) {
+std::size_t Page2At(const DatabaseWriter& db) {
     return db.Bytes().size() - db.images.body.size() - db.pages.body.size() + db.pages.head[2];
 }
-std::string Patched(const TestDatabase& db, std::size_t offset, std::string_view bytes) {
+std::string Patched(const DatabaseWriter& db, std::size_t offset, std::string_view bytes) {
     std::string file = db.Bytes();
     file.replace(Page2At(db) + offset, bytes.size(), bytes);
     return file;
@@ -105,19 +105,19 @@ TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
         TomeviaStore& s = MakeStore(P());
         s.Tomevia_Initializate();
         s.Tomevia_SearchInit();
-        for (std::size_t i = 0; s.List_Keywords && i < s.List_Keywords->Count() + 2; ++i) (void)s.Tomevia_KeywordPages(i);
+        for (std::size_t i = 0; s.Keywords() && i < s.Keywords()->Count() + 2; ++i) (void)s.Tomevia_KeywordPages(i);
         window_ = RecordingWindow{};
         s.Tomevia_Navigate(c.page);
         EXPECT_LT(probe.Bytes(), kAllocationBound);
-        if (s.List_Titles) {
-            EXPECT_LT(s.List_Titles->MemoryBytes() + s.List_Keywords->MemoryBytes(), file.size() + (16u << 20));
+        if (s.Titles()) {
+            EXPECT_LT(s.Titles()->MemoryBytes() + s.Keywords()->MemoryBytes(), file.size() + (16u << 20));
         }
 
         // The window is asked for one path, inside the working folder.
         ASSERT_EQ(1u, window_.opened.size());
         const std::string& shown = window_.opened[0];
-        ASSERT_EQ(0u, shown.rfind(s.aTomeviaDirectory, 0)) << shown;
-        const std::string rest = shown.substr(s.aTomeviaDirectory.size());
+        ASSERT_EQ(0u, shown.rfind(s.WorkingFolder(), 0)) << shown;
+        const std::string rest = shown.substr(s.WorkingFolder().size());
         EXPECT_EQ(std::string::npos, rest.find('/')) << shown;
         EXPECT_NE("..", rest);
 

@@ -8,7 +8,7 @@
 
 #include "allocation_probe.h"
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -19,8 +19,8 @@ std::string ImageBytes(int m) { return "\xFF\xD8 jpeg " + std::to_string(m) + " 
 
 // Images 0 to 9; image 8 is empty and image 9 ends below its begin. Image 10, one past
 // the last, has a head entry of its own (the last offset) followed by the page head.
-TestDatabase ImageDatabase() {
-    TestDatabase db;
+DatabaseWriter ImageDatabase() {
+    DatabaseWriter db;
     db.Page("body {}");
     for (int m = 0; m <= 9; ++m) db.Image(m == 8 ? "" : ImageBytes(m));
     db.images.head[10] = db.images.head[9] - 2;
@@ -107,20 +107,20 @@ TEST_F(ImageExtraction, SourcesWithAFolderPartWriteNothingOutside) {
 }
 
 TEST_F(ImageExtraction, ImageBytesBeyondTheEndOfTheFileGiveWhatIsThere) {
-    TestDatabase base;
+    DatabaseWriter base;
     base.Page("body {}").Image(ImageBytes(0)).Image(ImageBytes(1));
     struct Case {
         const char* what;
-        TestDatabase db;
+        DatabaseWriter db;
         std::string page;
         std::map<std::string, std::string> written;
     };
-    TestDatabase endBeyond = base;
+    DatabaseWriter endBeyond = base;
     endBeyond.images.head[2] = 0x7FFFFFF0;
-    TestDatabase bothBeyond = base;
+    DatabaseWriter bothBeyond = base;
     bothBeyond.images.head[1] = 0x7FFF0000;
     bothBeyond.images.head[2] = 0x7FFFFFF0;
-    TestDatabase headBeyond = base;
+    DatabaseWriter headBeyond = base;
     headBeyond.Set(cJpg, 100000);
     const Case cases[] = {
         {"bytes run past the end", endBeyond, "<img src=\"1.jpg\">", {{"1.jpg", ImageBytes(1)}}},

@@ -7,7 +7,7 @@
 
 #include "allocation_probe.h"
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::string> Entries(const StringList& list) {
 class Lists : public BothProgramsTest {
 protected:
     // Opened as the program does, then loaded as TomeviaW's search button would.
-    TomeviaStore& OpenAndLoad(const TestDatabase& db) {
+    TomeviaStore& OpenAndLoad(const DatabaseWriter& db) {
         TomeviaStore& s = Open(db, P());
         s.Tomevia_SearchInit();
         return s;
@@ -48,36 +48,36 @@ TEST_P(Lists, SplitRunsOnFromTitlesIntoKeywords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestDatabase db;
+        DatabaseWriter db;
         db.titleText = c.titleText;
         db.keywordText = c.keywordText;
         TomeviaStore& s = OpenAndLoad(db);
-        EXPECT_EQ(c.titles, Entries(*s.List_Titles));
-        EXPECT_EQ(c.keywords, Entries(*s.List_Keywords));
+        EXPECT_EQ(c.titles, Entries(*s.Titles()));
+        EXPECT_EQ(c.keywords, Entries(*s.Keywords()));
     }
 }
 
 TEST_P(Lists, TomeviaLLoadsAtStartUpTomeviaWWhenAsked) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.titleText = "A`B";
     db.keywordText = "x`y";
     TomeviaStore& s = Open(db, P());
     if (P().loadListsAtStart) {
-        EXPECT_EQ((std::vector<std::string>{"A", "B"}), Entries(*s.List_Titles));
-        EXPECT_EQ((std::vector<std::string>{"Bx", "y"}), Entries(*s.List_Keywords));
+        EXPECT_EQ((std::vector<std::string>{"A", "B"}), Entries(*s.Titles()));
+        EXPECT_EQ((std::vector<std::string>{"Bx", "y"}), Entries(*s.Keywords()));
     } else {
-        EXPECT_TRUE(s.List_Titles->Empty());
-        EXPECT_TRUE(s.List_Keywords->Empty());
+        EXPECT_TRUE(s.Titles()->Empty());
+        EXPECT_TRUE(s.Keywords()->Empty());
     }
     s.Tomevia_SearchInit();
     s.Tomevia_SearchInit();
-    EXPECT_EQ((std::vector<std::string>{"A", "B"}), Entries(*s.List_Titles));
-    EXPECT_EQ((std::vector<std::string>{"Bx", "y"}), Entries(*s.List_Keywords));
+    EXPECT_EQ((std::vector<std::string>{"A", "B"}), Entries(*s.Titles()));
+    EXPECT_EQ((std::vector<std::string>{"Bx", "y"}), Entries(*s.Keywords()));
 }
 
 // Lengths that run past the end of the file take the bytes there are.
 TEST_P(Lists, TextsBeyondTheEndOfTheFileGiveWhatIsThere) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.titleText = "A`B";
     db.keywordText = "x`y";
     // What follows the two texts: the three heads of one zero offset each.
@@ -93,7 +93,7 @@ TEST_P(Lists, TextsBeyondTheEndOfTheFileGiveWhatIsThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestDatabase crafted = db;
+        DatabaseWriter crafted = db;
         crafted.Set(c.word, 0x7FFFFF00);
         Write(crafted);
         TomeviaStore& s = MakeStore(P());
@@ -101,16 +101,16 @@ TEST_P(Lists, TextsBeyondTheEndOfTheFileGiveWhatIsThere) {
         s.Tomevia_Initializate();
         s.Tomevia_SearchInit();
         EXPECT_LT(probe.Bytes(), kAllocationBound);
-        EXPECT_EQ(c.titles, Entries(*s.List_Titles));
-        EXPECT_EQ(c.keywords, Entries(*s.List_Keywords));
+        EXPECT_EQ(c.titles, Entries(*s.Titles()));
+        EXPECT_EQ(c.keywords, Entries(*s.Keywords()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Lists, ::testing::Values(ProgramKind::TomeviaL, ProgramKind::TomeviaW), ProgramName);
 
 // Keyword items 0 to 5 for keyword list entries 2 to 7.
-TestDatabase KeywordDatabase() {
-    TestDatabase db;
+DatabaseWriter KeywordDatabase() {
+    DatabaseWriter db;
     db.keywordText = JoinEntries({"k0", "k1", "seven three seven", "five bytes", "empty", "one byte", "highest", "reversed"});
     db.Keyword({7, 3, 7});                   // entry 2
     db.RawKeyword("\x01\x00\x02\x00\x09"s);  // entry 3: five bytes
@@ -152,20 +152,20 @@ TEST_F(KeywordPages, PageNumbersOfAKeywordInStoredOrder) {
 }
 
 TEST_F(KeywordPages, ItemsBeyondTheEndOfTheFileGiveWhatIsThere) {
-    TestDatabase base;
+    DatabaseWriter base;
     base.keywordText = "k0`k1`only";
     base.Keyword({4, 5});
-    TestDatabase endBeyond = base;
+    DatabaseWriter endBeyond = base;
     endBeyond.keywords.head[1] = 0x7FFFFFF0;
     // From the item to the end of the file: the item, then the keyword head's two words
     // and the page and image heads' one zero word each.
     const std::vector<std::uint16_t> rest = {4, 5, 0, 0, 0xFFF0, 0x7FFF, 0, 0, 0, 0};
-    TestDatabase bothBeyond = base;
+    DatabaseWriter bothBeyond = base;
     bothBeyond.keywords.head[0] = 0x7FFF0000;
     bothBeyond.keywords.head[1] = 0x7FFFFFF0;
     struct Case {
         const char* what;
-        TestDatabase db;
+        DatabaseWriter db;
         std::vector<std::uint16_t> pages;
     };
     const Case cases[] = {
@@ -186,7 +186,7 @@ class PageTitles : public StoreTest {};
 TEST_F(PageTitles, TitleOfPageKIsTitleEntryKPlusOne) {
     std::vector<std::string> titles;
     for (int i = 0; i <= 65536; ++i) titles.push_back("t" + std::to_string(i));
-    TestDatabase db;
+    DatabaseWriter db;
     db.titleText = JoinEntries(titles);
     TomeviaStore& s = Open(db);
     EXPECT_EQ("t1", s.PageTitle(0));
@@ -196,7 +196,7 @@ TEST_F(PageTitles, TitleOfPageKIsTitleEntryKPlusOne) {
 }
 
 TEST_F(PageTitles, NoTitleBeforeTheListsAreLoaded) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.titleText = "t0`t1";
     TomeviaStore& s = Open(db, Program::TomeviaW());
     EXPECT_THROW(s.PageTitle(0), std::out_of_range);
@@ -223,7 +223,7 @@ TEST(ResultLine, AppendsOneLinkWithTheTitleUnchanged) {
 }
 
 TEST_F(PageTitles, AKeywordGivesOneResultLinePerListedPage) {
-    TestDatabase db = KeywordDatabase();
+    DatabaseWriter db = KeywordDatabase();
     db.titleText = JoinEntries({"none", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"});
     TomeviaStore& s = Open(db);
     std::string t = "start";

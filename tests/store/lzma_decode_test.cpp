@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {

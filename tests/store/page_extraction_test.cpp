@@ -9,7 +9,7 @@
 
 #include "allocation_probe.h"
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -44,8 +44,8 @@ std::string Truncated(const std::string& stream) { return stream.substr(0, strea
 
 // Pages 0 to 13: the style sheet, empty filler items, and the pages the cases need.
 // Page 13's end lies below its begin.
-TestDatabase NavigationDatabase() {
-    TestDatabase db;
+DatabaseWriter NavigationDatabase() {
+    DatabaseWriter db;
     db.Page(kStyle);
     for (int n = 1; n <= 6; ++n) db.RawPage("");
     db.Page(kPage7);                                  // 7
@@ -85,7 +85,7 @@ protected:
         return {};
     }
 
-    TestDatabase db_ = NavigationDatabase();
+    DatabaseWriter db_ = NavigationDatabase();
 };
 
 // A window that notes, at each call, whether the page file is there and what the store
@@ -112,7 +112,7 @@ TEST_P(PageExtraction, MainRoadDecodesThePageWritesItsImagesAndShowsIt) {
     window.opened.clear();
     window.seen.clear();
     window.look = [&] {
-        return std::string(fs::exists(WorkingFolder() / "7.htm") ? "page" : "no page") + ", current \"" + s.aNavigate + "\"";
+        return std::string(fs::exists(WorkingFolder() / "7.htm") ? "page" : "no page") + ", current \"" + s.CurrentPage() + "\"";
     };
 
     s.Tomevia_Navigate("7.htm");
@@ -121,7 +121,7 @@ TEST_P(PageExtraction, MainRoadDecodesThePageWritesItsImagesAndShowsIt) {
     EXPECT_EQ(kImage1, ReadAll(WorkingFolder() / "1.jpg"));
     EXPECT_EQ(kImage2, ReadAll(WorkingFolder() / "2.jpg"));
     EXPECT_EQ(KeptAnd({"7.htm", "1.jpg", "2.jpg"}), WorkingFolderNames());
-    EXPECT_EQ("7.htm", s.aNavigate);
+    EXPECT_EQ("7.htm", s.CurrentPage());
     EXPECT_EQ(std::vector<std::string>{Dir() + "7.htm"}, window.opened);
     EXPECT_EQ(RoadMessages(), window.messages);
     if (P().statusTexts) {
@@ -158,7 +158,7 @@ TEST_P(PageExtraction, NumberComesFromTheNameButTheFileKeepsIt) {
         SCOPED_TRACE(c.name);
         s.Tomevia_Navigate(c.name);
         EXPECT_EQ(c.content, ReadAll(WorkingFolder() / c.name));
-        EXPECT_EQ(c.name, s.aNavigate);
+        EXPECT_EQ(c.name, s.CurrentPage());
         EXPECT_EQ(Dir() + c.name, window_.opened.back());
     }
     EXPECT_FALSE(fs::exists(WorkingFolder() / "7.htm"));
@@ -180,7 +180,7 @@ TEST_P(PageExtraction, NamesWithoutAPageNumberReadAndWriteNothing) {
         s.Tomevia_Navigate(name);
         EXPECT_EQ(Kept(), WorkingFolderNames());
         EXPECT_EQ("an older scratch file", ReadAll(ScratchFile()));
-        EXPECT_EQ(name, s.aNavigate);
+        EXPECT_EQ(name, s.CurrentPage());
         EXPECT_EQ(std::vector<std::string>{Dir() + name}, window_.opened);
         EXPECT_EQ(RoadMessages(), window_.messages);
     }
@@ -282,7 +282,7 @@ TEST_P(PageExtraction, FilesThatCannotBeMadeEndTheExtractionButNotTheRoad) {
         s.Tomevia_Navigate("12.htm");
         EXPECT_FALSE(fs::exists(WorkingFolder()));
         EXPECT_EQ(Stored(12), ReadAll(ScratchFile()));
-        EXPECT_EQ("12.htm", s.aNavigate);
+        EXPECT_EQ("12.htm", s.CurrentPage());
         EXPECT_EQ(std::vector<std::string>{Dir() + "12.htm"}, window_.opened);
         EXPECT_EQ(RoadMessages(), window_.messages);
     }
@@ -303,22 +303,22 @@ TEST_P(PageExtraction, AScratchFileThatTakesFewerBytesStillDecodesWhatItHolds) {
 // Head entries and page bytes that the file does not hold.
 TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     const std::string page1 = "<html><body><p>One</p></body></html>";
-    TestDatabase base;
+    DatabaseWriter base;
     base.Page(kStyle).Page(page1);
     struct Case {
         const char* what;
-        TestDatabase db;
+        DatabaseWriter db;
         const char* name;
         std::string page;  // nothing or the page whose bytes were there
     };
-    TestDatabase endBeyond = base;
+    DatabaseWriter endBeyond = base;
     endBeyond.pages.head[2] = 0x7FFFFFF0;
-    TestDatabase bothBeyond = base;
+    DatabaseWriter bothBeyond = base;
     bothBeyond.pages.head[1] = 0x7FFF0000;
     bothBeyond.pages.head[2] = 0x7FFFFFF0;
-    TestDatabase headBeyond = base;
+    DatabaseWriter headBeyond = base;
     headBeyond.Set(cHtm, 100000);
-    TestDatabase headAtTwoGiB = base;
+    DatabaseWriter headAtTwoGiB = base;
     headAtTwoGiB.Set(cHtm, 0x30000000);
     const Case cases[] = {
         {"page bytes run past the end", endBeyond, "1.htm", page1},

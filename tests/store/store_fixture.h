@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 #include "tomevia_store.h"
 
 namespace folivane::store::testing {
@@ -67,7 +67,7 @@ protected:
     std::filesystem::path WorkingFolder() const { return programDir_ / "HTML"; }
     std::filesystem::path ScratchFile() const { return cwd_ / "temp.dat"; }
 
-    void Write(const TestDatabase& db) { db.WriteTo(DatabasePath().string()); }
+    void Write(const DatabaseWriter& db) { db.WriteTo(DatabasePath().string()); }
 
     // A store of the given program, not yet opened.
     TomeviaStore& MakeStore(const Program& program) {
@@ -76,7 +76,7 @@ protected:
     }
 
     // A store opened on db; the window's record is cleared afterwards.
-    TomeviaStore& Open(const TestDatabase& db, const Program& program = Program::TomeviaL()) {
+    TomeviaStore& Open(const DatabaseWriter& db, const Program& program = Program::TomeviaL()) {
         Write(db);
         TomeviaStore& store = MakeStore(program);
         store.Tomevia_Initializate();

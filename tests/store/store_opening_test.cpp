@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "database.h"
 #include "store_fixture.h"
 
 namespace folivane::store::testing {
@@ -9,8 +10,8 @@ namespace fs = std::filesystem;
 
 // A database of the header words 3, 5, 2, 10, 300, 200, 40, 30: sections that begin at
 // 252, 292, 322, 332, 348, 372, 384 and 684.
-TestDatabase HeaderOf3_5_2_10_300_200_40_30() {
-    TestDatabase db;
+DatabaseWriter HeaderOf3_5_2_10_300_200_40_30() {
+    DatabaseWriter db;
     db.titleText = std::string(40, 't');
     db.keywordText = std::string(30, 'k');
     db.keywords.body = std::string(10, '\0');
@@ -23,23 +24,24 @@ TestDatabase HeaderOf3_5_2_10_300_200_40_30() {
 }
 
 TEST_P(BothProgramsTest, HeaderWords3_5_2_10_300_200_40_30GiveOffsets322To684) {
-    TestDatabase db = HeaderOf3_5_2_10_300_200_40_30();
-    ASSERT_EQ((std::array<std::uint32_t, 8>{3, 5, 2, 10, 300, 200, 40, 30}), db.Header());
-    TomeviaStore& s = Open(db, P());
-    EXPECT_EQ(3u, s.cKey);
-    EXPECT_EQ(5u, s.cHtm);
-    EXPECT_EQ(2u, s.cJpg);
-    EXPECT_EQ(10u, s.cKeyW);
-    EXPECT_EQ(300u, s.cHtmW);
-    EXPECT_EQ(200u, s.cJpgW);
-    EXPECT_EQ(40u, s.cTitleL);
-    EXPECT_EQ(30u, s.cKeyL);
-    EXPECT_EQ(322u, s.uBeforeKeyBody);
-    EXPECT_EQ(332u, s.uBeforeKeyHead);
-    EXPECT_EQ(348u, s.uBeforePageHead);
-    EXPECT_EQ(372u, s.uBeforeJpgHead);
-    EXPECT_EQ(384u, s.uBeforePageBody);
-    EXPECT_EQ(684u, s.uBeforeJpgBody);
+    DatabaseWriter db = HeaderOf3_5_2_10_300_200_40_30();
+    ASSERT_EQ((HeaderWords{3, 5, 2, 10, 300, 200, 40, 30}), db.Header());
+    Write(db);
+    const Database d(DatabasePath().string());
+    EXPECT_EQ(3u, d.header.cKey);
+    EXPECT_EQ(5u, d.header.cHtm);
+    EXPECT_EQ(2u, d.header.cJpg);
+    EXPECT_EQ(10u, d.header.cKeyW);
+    EXPECT_EQ(300u, d.header.cHtmW);
+    EXPECT_EQ(200u, d.header.cJpgW);
+    EXPECT_EQ(40u, d.header.cTitleL);
+    EXPECT_EQ(30u, d.header.cKeyL);
+    EXPECT_EQ(322u, d.offsets.uBeforeKeyBody);
+    EXPECT_EQ(332u, d.offsets.uBeforeKeyHead);
+    EXPECT_EQ(348u, d.offsets.uBeforePageHead);
+    EXPECT_EQ(372u, d.offsets.uBeforeJpgHead);
+    EXPECT_EQ(384u, d.offsets.uBeforePageBody);
+    EXPECT_EQ(684u, d.offsets.uBeforeJpgBody);
     EXPECT_EQ(884u, db.Bytes().size());  // the image body ends the file
     // Keyword item 1 (list entry 3) lies through the words at 336 and 340: bytes 2 to 4.
     std::string item;
@@ -50,16 +52,19 @@ TEST_P(BothProgramsTest, HeaderWords3_5_2_10_300_200_40_30GiveOffsets322To684) {
     WriteAll(DatabasePath(), bytes);
     TomeviaStore& reopened = MakeStore(P());
     reopened.Tomevia_Initializate();
+    EXPECT_EQ(5u, reopened.PageCount());
     EXPECT_EQ(std::vector<std::uint16_t>{7}, reopened.Tomevia_KeywordPages(3));
 }
 
 TEST_P(BothProgramsTest, PathsLieBesideTheProgramWhateverTheCurrentDirectory) {
-    TomeviaStore& s = Open(TestDatabase{}, P());
-    EXPECT_EQ((programDir_ / "Tomevia.tmv").string(), s.aTomeviaFile);
-    EXPECT_EQ((programDir_ / "HTML").string() + "/", s.aTomeviaDirectory);
+    DatabaseWriter db;
+    db.Page("css").Page("one");
+    TomeviaStore& s = Open(db, P());
+    EXPECT_EQ(2u, s.PageCount());  // the database beside the program, not one in the current directory
+    EXPECT_EQ((programDir_ / "HTML").string() + "/", s.WorkingFolder());
     EXPECT_TRUE(fs::is_directory(WorkingFolder()));
-    EXPECT_TRUE(s.aNavigate.empty());
-    ASSERT_TRUE(s.List_Titles && s.List_Keywords);
+    EXPECT_TRUE(s.CurrentPage().empty());
+    ASSERT_TRUE(s.Titles() && s.Keywords());
 }
 
 TEST_P(BothProgramsTest, MissingDatabaseShowsOneBoxAndTouchesNothing) {
@@ -71,8 +76,8 @@ TEST_P(BothProgramsTest, MissingDatabaseShowsOneBoxAndTouchesNothing) {
     EXPECT_EQ(1, window_.endRequests);
     EXPECT_TRUE(fs::exists(WorkingFolder() / "12.htm"));
     EXPECT_TRUE(window_.opened.empty());
-    EXPECT_FALSE(s.aTomeviaFileStream);
-    EXPECT_FALSE(s.List_Titles);
+    EXPECT_EQ(0u, s.PageCount());
+    EXPECT_FALSE(s.Titles());
 }
 
 TEST_P(BothProgramsTest, MissingDatabaseStillCreatesTheWorkingFolder) {
@@ -88,7 +93,7 @@ TEST_P(BothProgramsTest, UnreadableDatabaseCleansFirstThenFails) {
         if (GetParam() == ProgramKind::TomeviaW) GTEST_SKIP() << "needs a file that root cannot read";
         fs::create_directories(DatabasePath());
     } else {
-        Write(TestDatabase{});
+        Write(DatabaseWriter{});
         fs::permissions(DatabasePath(), fs::perms::none);
     }
     fs::create_directories(WorkingFolder());
@@ -100,7 +105,7 @@ TEST_P(BothProgramsTest, UnreadableDatabaseCleansFirstThenFails) {
     EXPECT_EQ(1, window_.endRequests);
     EXPECT_FALSE(fs::exists(WorkingFolder() / "3.jpg"));
     EXPECT_TRUE(fs::exists(WorkingFolder() / "tomevia.css"));
-    EXPECT_FALSE(s.aTomeviaFileStream);
+    EXPECT_FALSE(s.Titles());
     EXPECT_TRUE(window_.opened.empty());
 }
 
@@ -121,7 +126,7 @@ TEST_P(BothProgramsTest, ShortFilesOpenWithZeroFilledHeaderWords) {
         std::size_t length;
         std::uint32_t cKey, cHtm;
     };
-    TestDatabase db;
+    DatabaseWriter db;
     db.Set(cKey, 0x04030201).Set(cHtm, 0x08070605);
     const std::string full = db.Bytes();
     for (Case c : {Case{0, 0, 0}, Case{100, 0, 0}, Case{222, 0x0201, 0}, Case{226, 0x04030201, 0x0605}}) {
@@ -130,25 +135,28 @@ TEST_P(BothProgramsTest, ShortFilesOpenWithZeroFilledHeaderWords) {
         TomeviaStore& s = MakeStore(P());
         s.Tomevia_Initializate();
         EXPECT_TRUE(window_.errorBoxes.empty());
-        EXPECT_EQ(c.cKey, s.cKey);
-        EXPECT_EQ(c.cHtm, s.cHtm);
+        EXPECT_EQ(c.cHtm, s.PageCount());
+        const Database d(DatabasePath().string());
+        EXPECT_EQ(c.cKey, d.header.cKey);
+        EXPECT_EQ(c.cHtm, d.header.cHtm);
         if (c.length < 222) {
-            EXPECT_EQ(252u, s.uBeforeKeyBody);
-            EXPECT_EQ(252u, s.uBeforeKeyHead);
-            EXPECT_EQ(256u, s.uBeforePageHead);
-            EXPECT_EQ(260u, s.uBeforeJpgHead);
-            EXPECT_EQ(264u, s.uBeforePageBody);
-            EXPECT_EQ(264u, s.uBeforeJpgBody);
+            EXPECT_EQ(252u, d.offsets.uBeforeKeyBody);
+            EXPECT_EQ(252u, d.offsets.uBeforeKeyHead);
+            EXPECT_EQ(256u, d.offsets.uBeforePageHead);
+            EXPECT_EQ(260u, d.offsets.uBeforeJpgHead);
+            EXPECT_EQ(264u, d.offsets.uBeforePageBody);
+            EXPECT_EQ(264u, d.offsets.uBeforeJpgBody);
         }
     }
 }
 
 TEST_P(BothProgramsTest, OffsetsWrapModulo2To32) {
-    TestDatabase db;
+    DatabaseWriter db;
     db.Set(cTitleL, 0xFFFFFFFF).Set(cKeyL, 10).Set(cKey, 0xFFFFFFFF);
-    TomeviaStore& s = Open(db, P());
-    EXPECT_EQ(261u, s.uBeforeKeyBody);  // 252 + 2^32 - 1 + 10
-    EXPECT_EQ(261u, s.uBeforePageHead);  // 4 * (2^32 - 1 + 1) wraps to 0
+    Open(db, P());
+    const Database d(DatabasePath().string());
+    EXPECT_EQ(261u, d.offsets.uBeforeKeyBody);  // 252 + 2^32 - 1 + 10
+    EXPECT_EQ(261u, d.offsets.uBeforePageHead);  // 4 * (2^32 - 1 + 1) wraps to 0
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BothProgramsTest, ::testing::Values(ProgramKind::TomeviaL, ProgramKind::TomeviaW),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "store_fixture.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::store::testing {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(WorkingFolderCleanUp, SparesTheKeptNamesFoldersAndWhatTheListingLeavesOut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Program::Of(c.program).name) + (c.full ? ", full" : ", before a page"));
-        TomeviaStore& s = Open(TestDatabase{}, Program::Of(c.program));
+        TomeviaStore& s = Open(DatabaseWriter{}, Program::Of(c.program));
         fs::remove_all(WorkingFolder());
         fs::create_directories(WorkingFolder());
         Populate();
@@ -65,7 +65,7 @@ TEST_F(WorkingFolderCleanUp, SparesTheKeptNamesFoldersAndWhatTheListingLeavesOut
 TEST_F(WorkingFolderCleanUp, MissingOrEmptyWorkingFolderIsNoError) {
     for (ProgramKind program : {ProgramKind::TomeviaL, ProgramKind::TomeviaW}) {
         SCOPED_TRACE(Program::Of(program).name);
-        TomeviaStore& s = Open(TestDatabase{}, Program::Of(program));
+        TomeviaStore& s = Open(DatabaseWriter{}, Program::Of(program));
         fs::remove_all(WorkingFolder());
         fs::create_directories(WorkingFolder());
         s.Tomevia_CleanUp(true);

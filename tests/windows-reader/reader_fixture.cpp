@@ -9,7 +9,7 @@ namespace folivane::windows_reader::testing {
 
 using writer::JoinEntries;
 using writer::LzmaAlone;
-using writer::TestDatabase;
+using writer::DatabaseWriter;
 
 namespace {
 
@@ -30,8 +30,8 @@ std::string IndexPage(const char* heading) {
 
 }  // namespace
 
-TestDatabase ReaderDatabase() {
-    TestDatabase db;
+DatabaseWriter ReaderDatabase() {
+    DatabaseWriter db;
     // Title k + 1 is the title of page k; the empty last title leaves keyword entry 0 alone.
     db.titleText = JoinEntries({"", "Style sheet", "Apple", "Banana", "Plain page"}) + "`";
     db.keywordText = JoinEntries({"only0", "first", "apple", "fruit", "empty", "Capital", "fruit", "", "caf\xc3\xa9",
@@ -54,8 +54,8 @@ TestDatabase ReaderDatabase() {
     return db;
 }
 
-TestDatabase PagesDatabase(std::uint32_t pageCount) {
-    TestDatabase db;
+DatabaseWriter PagesDatabase(std::uint32_t pageCount) {
+    DatabaseWriter db;
     db.titleText = "`";
     db.keywordText = "";
     for (std::uint32_t i = 0; i < pageCount; ++i) db.Page("<html><body>Page " + std::to_string(i) + "</body></html>");
@@ -77,7 +77,7 @@ ProgramFolder::~ProgramFolder() {
     std::filesystem::current_path(oldCwd_, ignored);
 }
 
-void ProgramFolder::Write(const TestDatabase& db) const {
+void ProgramFolder::Write(const DatabaseWriter& db) const {
     db.WriteTo((reader_ / "Tomevia.tmv").string());
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::windows_reader::testing {
 
@@ -23,17 +23,17 @@ inline constexpr std::uint32_t kPageCount = 2671;  // up to the subject index 26
 //   2 "apple" -> 1        3 "fruit" -> 1, 2     4 "empty" -> none    5 "Capital" -> 1
 //   6 "fruit" -> 2        7 "" -> 2             8 "caf\xc3\xa9" -> 1  9 "ghost" -> 99 (no title)
 //   10 "has space" -> 2
-writer::TestDatabase ReaderDatabase();
+writer::DatabaseWriter ReaderDatabase();
 
 // A database of the given page count, every page a small document.
-writer::TestDatabase PagesDatabase(std::uint32_t pageCount);
+writer::DatabaseWriter PagesDatabase(std::uint32_t pageCount);
 
 class ProgramFolder {
 public:
     ProgramFolder();
     ~ProgramFolder();
 
-    void Write(const writer::TestDatabase& db) const;
+    void Write(const writer::DatabaseWriter& db) const;
 
     QString ProgramPath() const;
     std::filesystem::path WorkingFolder() const { return reader_ / "HTML"; }

@@ -71,7 +71,7 @@ private:
 
 void SearchPagesTest::init() {
     folder_ = std::make_unique<ProgramFolder>();
-    static const writer::TestDatabase db = ReaderDatabase();
+    static const writer::DatabaseWriter db = ReaderDatabase();
     folder_->Write(db);
     window_ = RecordingWindow{};
     store_ = std::make_unique<store::TomeviaStore>(store::Program::TomeviaW(), window_,
@@ -100,12 +100,12 @@ void SearchPagesTest::searchButtonWritesTheFormPageOnce() {
 }
 
 void SearchPagesTest::searchButtonLoadsTheListsOnce() {
-    QVERIFY(store_->List_Keywords->Empty());
+    QVERIFY(store_->Keywords()->Empty());
     Tomevia_SearchInit(*store_, window_);
-    const std::size_t keywords = store_->List_Keywords->Count();
+    const std::size_t keywords = store_->Keywords()->Count();
     QCOMPARE(keywords, std::size_t(11));
     Tomevia_SearchInit(*store_, window_);
-    QCOMPARE(store_->List_Keywords->Count(), keywords);
+    QCOMPARE(store_->Keywords()->Count(), keywords);
 }
 
 void SearchPagesTest::search_data() {

@@ -256,7 +256,7 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     auto* b = w.Panel_Top->findChild<TXiButton*>(name);
     QVERIFY(b);
     const QPoint before = w.pos();
-    const std::string navigated = w.store().aNavigate;
+    const std::string navigated = w.store().CurrentPage();
     const QPoint centre = b->rect().center();
     QTest::mousePress(b, button, {}, centre);
     QTest::mouseMove(b, centre + QPoint(40, 30));
@@ -267,7 +267,7 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.bMaximized);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.store().aNavigate, navigated);
+    QCOMPARE(w.store().CurrentPage(), navigated);
 }
 
 void WindowTest::browserCarriesTheUserAgentToken() {
@@ -287,18 +287,20 @@ void WindowTest::pageButtons() {
     QFETCH(QString, button);
     QFETCH(QString, page);
     QTest::mouseClick(window_->Panel_Top->findChild<TXiButton*>(button), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(window_->store().aNavigate), page);
+    QCOMPARE(QString::fromStdString(window_->store().CurrentPage()), page);
     QVERIFY(fs::exists(folder_->WorkingFolder() / page.toStdString()));
     // The program's own navigation to the extracted file passes the hook.
     QVERIFY(WaitShown(page.toStdString()));
-    QCOMPARE(QString::fromStdString(window_->store().aNavigate), page);
+    QCOMPARE(QString::fromStdString(window_->store().CurrentPage()), page);
 }
 
 void WindowTest::randomButtonDrawsAPage() {
     TForm_Main& w = *window_;
-    w.store().aNavigate.clear();
+    // The navigation's clean-up takes a file that no page writes.
+    std::ofstream(folder_->WorkingFolder() / "left.txt") << "left";
     QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    const std::string name = w.store().aNavigate;
+    QVERIFY(!fs::exists(folder_->WorkingFolder() / "left.txt"));
+    const std::string name = w.store().CurrentPage();
     QVERIFY(name.ends_with(".htm"));
     const int n = std::stoi(name.substr(0, name.size() - 4));
     QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
@@ -307,9 +309,9 @@ void WindowTest::randomButtonDrawsAPage() {
 
 void WindowTest::hook_data() {
     QTest::addColumn<QUrl>("url");
-    QTest::addColumn<QString>("before");  // aNavigate before the navigation
+    QTest::addColumn<QString>("before");  // the current page before the navigation
     QTest::addColumn<bool>("goesOn");
-    QTest::addColumn<QString>("after");   // aNavigate after it
+    QTest::addColumn<QString>("after");   // the current page after it
 
     const auto file = [this](const char* name) { return FileUrl(name); };
     QTest::newRow("empty") << QUrl() << "1.htm" << true << "1.htm";
@@ -331,9 +333,10 @@ void WindowTest::hook() {
     QFETCH(QString, after);
 
     TForm_Main& w = *window_;
-    w.store().aNavigate = before.toStdString();
+    w.store().Tomevia_Navigate(before.toStdString());
+    QVERIFY(WaitShown(before.toStdString()));
     QCOMPARE(w.webPage()->acceptNavigationRequest(url, QWebEnginePage::NavigationTypeLinkClicked, true), goesOn);
-    QCOMPARE(QString::fromStdString(w.store().aNavigate), after);
+    QCOMPARE(QString::fromStdString(w.store().CurrentPage()), after);
     if (!goesOn) {
         // The store extracted the page and the browser is sent to its file.
         if (after != "7.htm") QVERIFY(fs::exists(folder_->WorkingFolder() / after.toStdString()));
@@ -347,9 +350,9 @@ void WindowTest::ownNavigationToAnEncodedNamePasses() {
     TForm_Main& w = *window_;
     QVERIFY(!w.webPage()->acceptNavigationRequest(QUrl(FileUrl("x").toString(QUrl::FullyEncoded).chopped(1) + "a%20b.htm"),
                                                  QWebEnginePage::NavigationTypeLinkClicked, true));
-    QCOMPARE(w.store().aNavigate, std::string("a b.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("a b.htm"));
     QTRY_COMPARE_WITH_TIMEOUT(w.webPage()->url(), FileUrl("a b.htm"), 15000);
-    QCOMPARE(w.store().aNavigate, std::string("a b.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("a b.htm"));
 }
 
 void WindowTest::linkClickExtractsThePage() {
@@ -361,13 +364,13 @@ void WindowTest::linkClickExtractsThePage() {
 
     Js("document.querySelector('a[href=\"2.htm\"]').click(); 0;");
     QVERIFY(WaitShown("2.htm"));
-    QCOMPARE(w.store().aNavigate, std::string("2.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("2.htm"));
     QVERIFY(!fs::exists(folder_->WorkingFolder() / "1.htm"));  // cleaned before the new page
 
     // A link written in capitals is extracted under the lower-case name.
     Js("document.querySelector('a[href=\"2670.HTM\"]').click(); 0;");
     QVERIFY(WaitShown("2670.htm"));
-    QCOMPARE(w.store().aNavigate, std::string("2670.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("2670.htm"));
 }
 
 void WindowTest::lastPageLoadsWithoutExtraction() {
@@ -384,26 +387,27 @@ void WindowTest::lastPageLoadsWithoutExtraction() {
     QSignalSpy loaded(w.webPage(), &QWebEnginePage::loadFinished);
     Js("document.getElementById('again').click(); 0;");
     QVERIFY(loaded.wait(15000));
-    QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
     QVERIFY(QString::fromStdString(ReadAll(folder_->WorkingFolder() / "1.htm")).contains("kept"));
 }
 
 void WindowTest::outsideAddressGoesToTheBrowser() {
     TForm_Main& w = *window_;
-    w.store().aNavigate = "2.htm";
+    w.store().Tomevia_Navigate("2.htm");
+    QVERIFY(WaitShown("2.htm"));
     QVERIFY(w.webPage()->acceptNavigationRequest(QUrl("http://www.example.org/page.htm"),
                                                 QWebEnginePage::NavigationTypeLinkClicked, true));
-    QCOMPARE(w.store().aNavigate, std::string("2.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("2.htm"));
 }
 
 void WindowTest::searchFormFindsKeyword() {
     TForm_Main& w = *window_;
     QTest::mouseClick(w.Button_Search, Qt::LeftButton);
     QVERIFY(WaitShown("search.html"));
-    QVERIFY(!w.store().List_Keywords->Empty());
+    QVERIFY(!w.store().Keywords()->Empty());
     QCOMPARE(w.webPage()->formCount(), 1);
 
-    const std::string navigated = w.store().aNavigate;
+    const std::string navigated = w.store().CurrentPage();
     Submit("FRUIT");
     QVERIFY(QTest::qWaitFor([&] { return Js("document.links.length").toInt() == 2; }, 15000));
     QVERIFY(WaitShown("search.html"));
@@ -413,7 +417,7 @@ void WindowTest::searchFormFindsKeyword() {
     QVERIFY(QString::fromStdString(ReadAll(folder_->WorkingFolder() / "search.html"))
                 .contains("value=\"fruit\"><input type=submit name=search_submit value=\"Go\">"));
     // The search page is no page of the store: the current page stays recorded.
-    QCOMPARE(w.store().aNavigate, navigated);
+    QCOMPARE(w.store().CurrentPage(), navigated);
 }
 
 void WindowTest::resultFormSearchesAgainAndLinksLead() {
@@ -425,7 +429,7 @@ void WindowTest::resultFormSearchesAgainAndLinksLead() {
 
     Js("document.links[0].click(); 0;");
     QVERIFY(WaitShown("1.htm"));
-    QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
 
     // The search button shows the last result again, kept by the clean-up.
     QTest::mouseClick(w.Button_Search, Qt::LeftButton);
@@ -469,7 +473,7 @@ void WindowTest::commandFindWithoutFormGoesOn() {
     // The empty field finds the empty keyword entry, which lists Banana alone.
     QVERIFY(QTest::qWaitFor([&] { return Js("document.links.length ? document.links[0].innerText : ''").toString() == "Banana"; }, 15000));
     QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString());
-    QCOMPARE(w.store().aNavigate, std::string("3.htm"));
+    QCOMPARE(w.store().CurrentPage(), std::string("3.htm"));
 }
 
 void WindowTest::searchButtonFailureShowsAnErrorBox() {
@@ -497,9 +501,10 @@ void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     environment.randomSeed = [] { return 0u; };
     TForm_Main w(environment);
     for (int click = 0; click < 3; ++click) {
-        w.store().aNavigate.clear();
+        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
         QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QCOMPARE(w.store().aNavigate, std::string("2641.htm"));
+        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
+        QCOMPARE(w.store().CurrentPage(), std::string("2641.htm"));
     }
 }
 
@@ -510,9 +515,10 @@ void WindowTest::randomButtonWithTwoPagesShowsPage1() {
     environment.programPath = folder.ProgramPath();
     TForm_Main w(environment);
     for (int click = 0; click < 5; ++click) {
-        w.store().aNavigate.clear();
+        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
         QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QCOMPARE(w.store().aNavigate, std::string("1.htm"));
+        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
+        QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
     }
 }
 
@@ -523,7 +529,7 @@ void WindowTest::randomButtonWithOnePageDoesNothing() {
     environment.programPath = folder.ProgramPath();
     TForm_Main w(environment);
     QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    QCOMPARE(w.store().aNavigate, std::string());
+    QCOMPARE(w.store().CurrentPage(), std::string());
     QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
 }
 

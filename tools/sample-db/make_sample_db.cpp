@@ -20,7 +20,7 @@
 #include "foldoc_dictionary.h"
 #include "index_pages.h"
 #include "sample_images.h"
-#include "tomevia_db_writer.h"
+#include "database_writer.h"
 
 namespace folivane::sample_db {
 namespace {
@@ -118,7 +118,7 @@ int Run(const std::string& dictPath, const std::string& outPath, const std::stri
     std::vector<std::string> pageTitles(titles.begin() + 1, titles.end());
     const std::vector<Keyword> keywords = TitleKeywords(pageTitles, {0}, kMaxKeywordPages);
 
-    writer::TestDatabase db;
+    writer::DatabaseWriter db;
     db.titleText = writer::JoinEntries(titles);
     // Keyword entry 0 is the rest of the last title and entry 1 has no item; keyword
     // item i is entry i + 2.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "database.h"
 #include "text_file.h"
 #include "tomevia_store.h"
 

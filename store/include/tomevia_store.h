@@ -1,21 +1,23 @@
 #pragma once
-// The article store: the state through which every operation reaches "Tomevia.tmv" and
-// the working folder, and the operations both readers call. It reaches its window only
-// through WindowCalls.
+// The article store: opens "Tomevia.tmv" beside the program and produces its pages, images
+// and generated pages in the working folder. Both readers own one and call it; it reaches its
+// window only through WindowCalls. The file's format stays inside.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "database_file.h"
 #include "program.h"
 #include "string_list.h"
 #include "window_calls.h"
 
 namespace folivane::store {
+
+class Database;
 
 inline constexpr const char* kDatabaseName = "Tomevia.tmv";
 inline constexpr const char* kScratchFile = "temp.dat";
@@ -35,6 +37,9 @@ public:
     // exeName is the full path of the running program: the database and the working
     // folder lie beside it.
     TomeviaStore(const Program& program, WindowCalls& window, std::string exeName);
+    ~TomeviaStore();
+    TomeviaStore(const TomeviaStore&) = delete;
+    TomeviaStore& operator=(const TomeviaStore&) = delete;
 
     // Opens the store at start-up, then writes the style sheet, loads the lists (as the
     // program does) and writes and shows the help page. On failure it shows its error box
@@ -64,32 +69,33 @@ public:
     bool Tomevia_Help();
     bool Tomevia_WriteCSS();
 
-    const Program& program() const { return program_; }
+    // The page text of a keyword page: around the keyword's result lines, as compared.
+    using KeywordPageText = std::function<std::string(std::string_view keyword, std::string_view lines)>;
 
-    // Store state.
-    std::string aTomeviaFile;
-    std::string aTomeviaDirectory;
-    std::string aNavigate;
-    std::unique_ptr<DatabaseFile> aTomeviaFileStream;
-    std::uint32_t cKey = 0;
-    std::uint32_t cHtm = 0;
-    std::uint32_t cJpg = 0;
-    std::uint32_t cKeyW = 0;
-    std::uint32_t cHtmW = 0;
-    std::uint32_t cJpgW = 0;
-    std::uint32_t cTitleL = 0;
-    std::uint32_t cKeyL = 0;
-    std::uint32_t uBeforeKeyHead = 0;
-    std::uint32_t uBeforeKeyBody = 0;
-    std::uint32_t uBeforePageHead = 0;
-    std::uint32_t uBeforePageBody = 0;
-    std::uint32_t uBeforeJpgHead = 0;
-    std::uint32_t uBeforeJpgBody = 0;
-    std::optional<StringList> List_Titles;
-    std::optional<StringList> List_Keywords;
+    // The keyword page: finds the first keyword list entry that equals the keyword, from
+    // the program's first compared entry on and lower-cased where the program says so;
+    // gathers a result line for every page listed for it, in stored order; and saves
+    // page(keyword, lines) as the search page. Answers the page's path, or nothing when no
+    // entry equals the keyword. A page without a title throws std::out_of_range, a page
+    // that cannot be saved std::system_error.
+    std::optional<std::string> SaveKeywordPage(std::string_view keyword, const KeywordPageText& page);
+
+    // Saves html as the search page "search.html", cut into lines that each end in the
+    // program's line end; answers its path. Throws std::system_error when it cannot.
+    std::string SaveSearchPage(std::string_view html);
+
+    const Program& program() const { return program_; }
+    // Pages in the database, page 0 included; none until the store is open.
+    std::uint32_t PageCount() const;
+    // The working folder with its trailing separator.
+    const std::string& WorkingFolder() const { return aTomeviaDirectory; }
+    // The name of the page last navigated to.
+    const std::string& CurrentPage() const { return aNavigate; }
+    // The title and keyword lists; none until the store is open.
+    const StringList* Titles() const { return List_Titles ? &*List_Titles : nullptr; }
+    const StringList* Keywords() const { return List_Keywords ? &*List_Keywords : nullptr; }
 
 private:
-    void OpenDatabase();
     // Copies page iPage's stored bytes into the scratch file and decodes it to sFileName;
     // false when the page's head entry cannot be read. Throws when a file cannot be made.
     bool ExtractPage(std::uint32_t iPage, const std::string& sFileName);
@@ -99,6 +105,13 @@ private:
     const Program& program_;
     WindowCalls& window_;
     std::string exeName_;
+
+    std::string aTomeviaFile;
+    std::string aTomeviaDirectory;
+    std::string aNavigate;
+    std::unique_ptr<const Database> aTomeviaFileStream;
+    std::optional<StringList> List_Titles;
+    std::optional<StringList> List_Keywords;
 };
 
 // Replaces t by its result line for page k: t, a blank, a link to k.htm whose text is the

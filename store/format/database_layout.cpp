@@ -4,11 +4,24 @@
 
 namespace folivane::store {
 
+namespace {
+// The header words in file order.
+constexpr std::uint32_t HeaderWords::*kFileOrder[kHeaderWords] = {
+    &HeaderWords::cKey,  &HeaderWords::cHtm,  &HeaderWords::cJpg,    &HeaderWords::cKeyW,
+    &HeaderWords::cHtmW, &HeaderWords::cJpgW, &HeaderWords::cTitleL, &HeaderWords::cKeyL,
+};
+}  // namespace
+
 HeaderWords HeaderWords::FromBytes(const std::array<unsigned char, 4 * kHeaderWords>& b) {
     HeaderWords h;
-    std::uint32_t* fields[kHeaderWords] = {&h.cKey, &h.cHtm, &h.cJpg, &h.cKeyW, &h.cHtmW, &h.cJpgW, &h.cTitleL, &h.cKeyL};
-    for (int i = 0; i < kHeaderWords; ++i) *fields[i] = LoadLE32(b.data() + 4 * i);
+    for (int i = 0; i < kHeaderWords; ++i) h.*kFileOrder[i] = LoadLE32(b.data() + 4 * i);
     return h;
+}
+
+std::array<unsigned char, 4 * kHeaderWords> HeaderWords::ToBytes() const {
+    std::array<unsigned char, 4 * kHeaderWords> b{};
+    for (int i = 0; i < kHeaderWords; ++i) StoreLE32(b.data() + 4 * i, this->*kFileOrder[i]);
+    return b;
 }
 
 SectionOffsets SectionOffsets::From(const HeaderWords& h) {

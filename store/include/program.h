@@ -2,6 +2,7 @@
 // What sets TomeviaL's store apart from TomeviaW's. Every difference between the two
 // programs' store behaviour is one field here, so a test can run the store as either.
 
+#include <cstddef>
 #include <string_view>
 
 namespace folivane::store {
@@ -27,6 +28,11 @@ struct Program {
     bool loadListsAtStart;
     // Page 0 becomes "tomevia.css" when that file is missing (TomeviaW only).
     bool writesStyleSheet;
+    // The keyword search compares from this keyword list entry on: TomeviaL from entry 0,
+    // whose first equal entry decides even where its list never shows it, TomeviaW from 1.
+    std::size_t firstKeywordCompared;
+    // The keyword is lower-cased (A to Z) before it is compared (TomeviaW).
+    bool lowerCasesKeyword;
     // The help page text, before it is cut into lines.
     std::string_view helpText;
 

@@ -1,9 +1,8 @@
 #include <sys/stat.h>
 
-#include <array>
 #include <filesystem>
 
-#include "database_layout.h"
+#include "database.h"
 #include "names.h"
 #include "tomevia_store.h"
 
@@ -11,6 +10,12 @@ namespace folivane::store {
 
 TomeviaStore::TomeviaStore(const Program& program, WindowCalls& window, std::string exeName)
     : program_(program), window_(window), exeName_(std::move(exeName)) {}
+
+TomeviaStore::~TomeviaStore() = default;
+
+std::uint32_t TomeviaStore::PageCount() const {
+    return aTomeviaFileStream ? aTomeviaFileStream->header.cHtm : 0;
+}
 
 bool TomeviaStore::FileExists(const std::string& path) const {
     struct stat st {};
@@ -20,30 +25,6 @@ bool TomeviaStore::FileExists(const std::string& path) const {
 
 void TomeviaStore::Status(const char* text) {
     if (program_.statusTexts) window_.Tomevia_Message(text);
-}
-
-void TomeviaStore::OpenDatabase() {
-    aTomeviaFileStream = std::make_unique<DatabaseFile>(aTomeviaFile);
-
-    std::array<unsigned char, 4 * kHeaderWords> bytes{};
-    aTomeviaFileStream->Read(kHeaderPosition, bytes.data(), bytes.size());
-    const HeaderWords h = HeaderWords::FromBytes(bytes);
-    cKey = h.cKey;
-    cHtm = h.cHtm;
-    cJpg = h.cJpg;
-    cKeyW = h.cKeyW;
-    cHtmW = h.cHtmW;
-    cJpgW = h.cJpgW;
-    cTitleL = h.cTitleL;
-    cKeyL = h.cKeyL;
-
-    const SectionOffsets s = SectionOffsets::From(h);
-    uBeforeKeyBody = s.uBeforeKeyBody;
-    uBeforeKeyHead = s.uBeforeKeyHead;
-    uBeforePageHead = s.uBeforePageHead;
-    uBeforeJpgHead = s.uBeforeJpgHead;
-    uBeforePageBody = s.uBeforePageBody;
-    uBeforeJpgBody = s.uBeforeJpgBody;
 }
 
 bool TomeviaStore::Tomevia_Initializate() {
@@ -63,7 +44,7 @@ bool TomeviaStore::Tomevia_Initializate() {
         }
 
         Tomevia_CleanUp(true);
-        OpenDatabase();
+        aTomeviaFileStream = std::make_unique<const Database>(aTomeviaFile);
         List_Titles.emplace();
         List_Keywords.emplace();
     } catch (...) {

@@ -1,6 +1,8 @@
 #pragma once
 // Layout of "Tomevia.tmv": the eight header words at byte 220 and the section offsets
-// derived from them in unsigned 32-bit arithmetic.
+// derived from them in unsigned 32-bit arithmetic. The sections follow one another in the
+// order of the offsets: header, title text, keyword text, keyword body, keyword head, page
+// head, image head, page body, image body.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +25,10 @@ struct HeaderWords {
 
     // The words in file order; bytes missing at the end of the file count as zero.
     static HeaderWords FromBytes(const std::array<unsigned char, 4 * kHeaderWords>& bytes);
+    // The words as the file holds them.
+    std::array<unsigned char, 4 * kHeaderWords> ToBytes() const;
+
+    bool operator==(const HeaderWords&) const = default;
 };
 
 struct SectionOffsets {

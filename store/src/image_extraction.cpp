@@ -1,5 +1,6 @@
 #include <string>
 
+#include "database.h"
 #include "names.h"
 #include "text_file.h"
 #include "tomevia_store.h"
@@ -10,6 +11,7 @@ bool TomeviaStore::Tomevia_DownloadImages(std::string_view sBuf) {
     static constexpr std::string_view kImgTag = "<img ";
     static constexpr std::string_view kSrc = "src=\"";
     static constexpr std::string_view kJpg = ".jpg";
+    if (!aTomeviaFileStream) return true;
     try {
         for (std::size_t tag; (tag = sBuf.find(kImgTag)) != std::string_view::npos;) {
             sBuf.remove_prefix(tag + kImgTag.size());
@@ -23,12 +25,10 @@ bool TomeviaStore::Tomevia_DownloadImages(std::string_view sBuf) {
             const std::optional<std::int32_t> number = ParseDecimal(S.substr(0, S.find(kJpg)));
             if (!number) break;
             const auto I = static_cast<std::uint32_t>(*number);
-            if (I >= cJpg) continue;  // no such image: nothing to write
-
-            const std::optional<ItemRange> item = aTomeviaFileStream->ReadHeadEntry(uBeforeJpgHead, I);
-            if (!item || item->begin >= item->end) continue;
-            const std::string image = aTomeviaFileStream->ReadBytes(uBeforeJpgBody + item->begin, item->length());
-            WriteFileBytes(aTomeviaDirectory + std::to_string(I) + ".jpg", image);
+            // No such image, or one of no bytes: nothing to write.
+            const std::optional<std::string> image = aTomeviaFileStream->ImageBytes(I);
+            if (!image) continue;
+            WriteFileBytes(aTomeviaDirectory + std::to_string(I) + ".jpg", *image);
         }
     } catch (...) {
         // An image file that cannot be written ends the scan; those written stay.

@@ -16,6 +16,8 @@ const Program& Program::TomeviaL() {
         .lineEnd = "\n",
         .loadListsAtStart = true,
         .writesStyleSheet = false,
+        .firstKeywordCompared = 0,
+        .lowerCasesKeyword = false,
         .helpText = kTomeviaLHelpText,
     };
     return p;
@@ -33,6 +35,8 @@ const Program& Program::TomeviaW() {
         .lineEnd = "\r\n",
         .loadListsAtStart = false,
         .writesStyleSheet = true,
+        .firstKeywordCompared = 1,
+        .lowerCasesKeyword = true,
         .helpText = kTomeviaWHelpText,
     };
     return p;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "database.h"
 #include "lzma_decode.h"
 #include "names.h"
 #include "text_file.h"
@@ -9,10 +10,9 @@
 namespace folivane::store {
 
 bool TomeviaStore::ExtractPage(std::uint32_t iPage, const std::string& sFileName) {
-    const std::optional<ItemRange> item = aTomeviaFileStream->ReadHeadEntry(uBeforePageHead, iPage);
-    if (!item) return false;  // the head entry lies beyond the end of the file
-    const std::string sBuf = aTomeviaFileStream->ReadBytes(uBeforePageBody + item->begin, item->length());
-    WriteFileBytes(kScratchFile, sBuf);
+    const std::optional<std::string> sBuf = aTomeviaFileStream->PageBytes(iPage);
+    if (!sBuf) return false;  // the head entry lies beyond the end of the file
+    WriteFileBytes(kScratchFile, *sBuf);
     LZMA_Decode(kScratchFile, sFileName);
     if (program_.deleteScratchFile) std::remove(kScratchFile);
     return true;
@@ -30,7 +30,7 @@ bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
         const std::string sFileName = aTomeviaDirectory + sPage;
         const std::optional<std::int32_t> iPage =
             sPage.size() > 4 ? ParseDecimal(std::string_view(sPage).substr(0, sPage.size() - 4)) : std::nullopt;
-        if (iPage && *iPage >= 0 && static_cast<std::uint32_t>(*iPage) < cHtm && aTomeviaFileStream) {
+        if (iPage && *iPage >= 0 && static_cast<std::uint32_t>(*iPage) < PageCount()) {
             ExtractPage(static_cast<std::uint32_t>(*iPage), sFileName);
             Tomevia_DownloadImages(ReadFileBytes(sFileName));
         }
