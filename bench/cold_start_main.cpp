@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
     window.resize(605, 421);
     window.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
 #else
-    folivane::linux_reader::TForm_Main window(QString::fromLocal8Bit(argv[1]));
+    folivane::linux_reader::TForm_Main::Environment environment;
+    environment.programPath = QString::fromLocal8Bit(argv[1]);
+    folivane::linux_reader::TForm_Main window(environment);
 #endif
     window.show();
     QTimer::singleShot(0, &window, [&] {

@@ -16,14 +16,15 @@ int main(int argc, char* argv[]) {
     const QString programPath = QString::fromLocal8Bit(argv[1]);
 #ifdef READER_TOMEVIAL
     const char* program = "TomeviaL";
-    folivane::linux_reader::TForm_Main window(programPath);
+    folivane::linux_reader::TForm_Main::Environment environment;
+    environment.programPath = programPath;
+    folivane::linux_reader::TForm_Main window(environment);
     auto press = [&window] { window.Form().Button_Subject->click(); };
 #else
     const char* program = "TomeviaW";
-    using folivane::windows_reader::TForm_Main;
-    TForm_Main::Environment environment;
+    folivane::windows_reader::TForm_Main::Environment environment;
     environment.programPath = programPath;
-    TForm_Main window(environment);
+    folivane::windows_reader::TForm_Main window(environment);
     auto press = [&window] { window.Button_Subjects->click(); };
 #endif
     window.show();

@@ -16,13 +16,13 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void SetSource(const store::StringList* keywords) { keywords_ = keywords; }
+    const store::StringList* Source() const { return keywords_; }
 
     // Replaces every item at once: the clear and the refill are one update.
     void Replace(std::vector<std::uint32_t> entries);
 
     // The bytes of the item at row.
     std::string_view ItemText(int row) const { return (*keywords_)[entries_[static_cast<std::size_t>(row)]]; }
-    const std::vector<std::uint32_t>& Entries() const { return entries_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,28 +1,37 @@
 #pragma once
-// TomeviaL's one window: the left column of actions and keywords, the HTML panel and the
-// status bar. It owns the article store and answers the store's window calls.
+// TomeviaL's one window: the left column of actions and keywords, the page view and the
+// status bar. It owns the article store, answers the store's window calls and wires the
+// column and the view to the handlers.
 
 #include <QMainWindow>
-#include <memory>
+#include <functional>
 #include <random>
 
+#include "message_boxes.h"
 #include "tomevia_store.h"
 #include "ui_tform_main.h"
 
 namespace folivane::linux_reader {
 
-class KeywordListModel;
+class KeywordColumn;
 
 class TForm_Main : public QMainWindow, public store::WindowCalls {
     Q_OBJECT
 public:
-    // exeName: the program's own path; the database and the working folder lie beside it.
-    explicit TForm_Main(const QString& exeName = QString(), QWidget* parent = nullptr);
-    ~TForm_Main() override;
+    // Where the window meets the rest of the program; the defaults serve the real run.
+    struct Environment {
+        // The running program's path: the database and the working folder lie beside it.
+        QString programPath;
+        // The error box; by default a modal box.
+        std::function<void(const BoxRequest&)> errorBox;
+        // Ends the program once the event loop runs; by default a queued quit.
+        std::function<void()> endRequest;
+    };
+
+    explicit TForm_Main(Environment environment = {}, QWidget* parent = nullptr);
 
     store::TomeviaStore& Store() { return store_; }
     const Ui::TForm_Main& Form() const { return ui_; }
-    KeywordListModel& Keywords() { return *keywordModel_; }
 
     // Event handlers.
     void Button_KeywordClick();
@@ -32,9 +41,9 @@ public:
     void HtmlPanelHotClick(const QString& href);
     void ListBoxDblClick();
 
-    // Answers the panel's request for the image of a source: a null image when the
-    // working folder holds no picture of that name.
-    QImage HtmlGetImageX(const QString& URL) const;
+    // Answers the view's request for the image of a source, from the working folder: a
+    // null image when the folder holds no picture of that name.
+    static QImage HtmlGetImageX(const QString& workingFolder, const QString& URL);
 
     // Window calls of the store.
     void Tomevia_Message(const std::string& sMessage) override;
@@ -42,14 +51,12 @@ public:
     void ShowErrorBox(const std::string& sText) override;
     void RequestEnd() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void FormCreate();
 
+    Environment environment_;
     Ui::TForm_Main ui_;
-    KeywordListModel* keywordModel_;
+    KeywordColumn* keywords_;
     store::TomeviaStore store_;
     // Never seeded: every run offers the same random pages in the same order.
     std::mt19937 random_{0};

@@ -213,10 +213,6 @@ void TForm_Main::NavigateAsAnyAddress(const QUrl& URL, const std::string& S) {
         page_.get(), [page, URL] { if (page) page->load(URL); }, Qt::QueuedConnection);
 }
 
-void TForm_Main::Tomevia_Message(const std::string&) {
-    // TomeviaW shows no status texts.
-}
-
 void TForm_Main::Tomevia_OpenHTMLFile(const std::string& sFileName) {
     // Queued: the store may ask from inside the browser's own navigation hook.
     const QUrl url = QUrl::fromLocalFile(QString::fromUtf8(sFileName));

@@ -60,7 +60,6 @@ public:
     void Tomevia_Search(const std::string& sKeyword);
 
     // The store's window calls.
-    void Tomevia_Message(const std::string& sMessage) override;
     void Tomevia_OpenHTMLFile(const std::string& sFileName) override;
     void ShowErrorBox(const std::string& sText) override;
     void RequestEnd() override;

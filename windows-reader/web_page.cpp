@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWebEngineNewWindowRequest>
 
+#include "navigation_rules.h"
+
 namespace folivane::windows_reader {
 
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
@@ -29,16 +31,18 @@ void WebPage::CountForms() {
 }
 
 void WebPage::ReadSearchKeywords(KeywordsRead done) {
-    static const QString script = QStringLiteral(
-        "(function () {"
-        "  var values = [];"
-        "  for (var i = 0; i < document.forms.length; i++) {"
-        "    var elements = document.forms[i].elements;"
-        "    for (var j = 0; j < elements.length; j++)"
-        "      if (elements[j].name === 'search_keyword') values.push(String(elements[j].value));"
-        "  }"
-        "  return values;"
-        "})()");
+    static const QString script =
+        QStringLiteral(
+            "(function () {"
+            "  var values = [];"
+            "  for (var i = 0; i < document.forms.length; i++) {"
+            "    var elements = document.forms[i].elements;"
+            "    for (var j = 0; j < elements.length; j++)"
+            "      if (elements[j].name === '%1') values.push(String(elements[j].value));"
+            "  }"
+            "  return values;"
+            "})()")
+            .arg(QLatin1String(kSearchKeyword.data(), static_cast<qsizetype>(kSearchKeyword.size())));
     QPointer<WebPage> self(this);
     runJavaScript(script, [self, done = std::move(done)](const QVariant& result) {
         if (!self) return;

@@ -7,7 +7,6 @@
 namespace folivane::store {
 
 struct SilentWindow : WindowCalls {
-    void Tomevia_Message(const std::string&) override {}
     void Tomevia_OpenHTMLFile(const std::string&) override {}
     void ShowErrorBox(const std::string&) override {}
     void RequestEnd() override {}

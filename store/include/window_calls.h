@@ -10,8 +10,9 @@ class WindowCalls {
 public:
     virtual ~WindowCalls() = default;
 
-    // Sets the status text (TomeviaL's status bar; TomeviaW shows none).
-    virtual void Tomevia_Message(const std::string& sMessage) = 0;
+    // Sets the status text. The store sets one only for a program that shows status texts
+    // (Program::statusTexts); a window without a status bar keeps this default.
+    virtual void Tomevia_Message(const std::string& /*sMessage*/) {}
     // Shows the HTML file at the given full path.
     virtual void Tomevia_OpenHTMLFile(const std::string& sFileName) = 0;
     // A modal error box with the one button OK and the program's default caption.

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -323,7 +322,7 @@ void TomeviaLWindowTest::imagesComeOnlyFromTheWorkingFolder() {
     outside.save(f.ProgramDir() + "/outside.jpg");
     outside.save("/tmp/outside.jpg");
     w.Store().Tomevia_Navigate("12.htm");
-    QCOMPARE(!w.HtmlGetImageX(url).isNull(), picture);
+    QCOMPARE(!TForm_Main::HtmlGetImageX(f.WorkingFolder(), url).isNull(), picture);
 }
 
 void TomeviaLWindowTest::missingPageFileShowsTheOpenErrorBox() {
@@ -343,15 +342,14 @@ void TomeviaLWindowTest::missingPageFileShowsTheOpenErrorBox() {
 
 void TomeviaLWindowTest::missingDatabaseEndsTheProgram() {
     WindowFixture f;
-    QSignalSpy quit(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
     TForm_Main& w = f.StartWithoutDatabase();
     QCOMPARE(f.boxes.size(), std::size_t{1});
     QCOMPARE(f.boxes[0].text, QStringLiteral("Tomevia database file Tomevia.tmv does not exists!"));
     QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
     QCOMPARE(f.boxes[0].caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(f.endRequests, 1);
     QVERIFY(QDir(f.WorkingFolder()).exists());
     QVERIFY(w.Form().HtmlPanel->toPlainText().isEmpty());
-    // The end is queued for the event loop; it is not run here, or the test would end.
 }
 
 void TomeviaLWindowTest::filterModes_data() {

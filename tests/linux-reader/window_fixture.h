@@ -1,6 +1,7 @@
 #pragma once
 // A program folder in a temporary directory holding a small database, the current
-// directory moved into it (where "temp.dat" goes), and every message box recorded.
+// directory moved into it (where "temp.dat" goes), and every message box and end request
+// recorded.
 
 #include <QBuffer>
 #include <QDir>
@@ -33,11 +34,9 @@ public:
         QDir(dir_.path()).mkpath("reader");
         QDir(dir_.path()).mkpath("cwd");
         QDir::setCurrent(dir_.path() + "/cwd");
-        SetBoxHook([this](const BoxRequest& box) { boxes.push_back(box); });
     }
     ~WindowFixture() {
         window.reset();
-        SetBoxHook({});
         QDir::setCurrent(oldCwd_);
     }
 
@@ -50,11 +49,16 @@ public:
         return StartWithoutDatabase();
     }
     TForm_Main& StartWithoutDatabase() {
-        window = std::make_unique<TForm_Main>(ProgramDir() + "/TomeviaL");
+        TForm_Main::Environment environment;
+        environment.programPath = ProgramDir() + "/TomeviaL";
+        environment.errorBox = [this](const BoxRequest& box) { boxes.push_back(box); };
+        environment.endRequest = [this] { ++endRequests; };
+        window = std::make_unique<TForm_Main>(environment);
         return *window;
     }
 
     std::vector<BoxRequest> boxes;
+    int endRequests = 0;
     std::unique_ptr<TForm_Main> window;
 
 private:

@@ -25,7 +25,6 @@ using store::TomeviaStore;
 
 struct QuietWindow : store::WindowCalls {
     std::vector<std::string> errorBoxes;
-    void Tomevia_Message(const std::string&) override {}
     void Tomevia_OpenHTMLFile(const std::string&) override {}
     void ShowErrorBox(const std::string& s) override { errorBoxes.push_back(s); }
     void RequestEnd() override {}

@@ -17,7 +17,6 @@ namespace {
 struct RecordingWindow : store::WindowCalls {
     std::vector<std::string> opened;
     std::vector<std::string> errorBoxes;
-    void Tomevia_Message(const std::string&) override {}
     void Tomevia_OpenHTMLFile(const std::string& s) override { opened.push_back(s); }
     void ShowErrorBox(const std::string& s) override { errorBoxes.push_back(s); }
     void RequestEnd() override {}
