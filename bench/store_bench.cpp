@@ -2,6 +2,7 @@
 // the page is written, the list load, a keystroke of the keyword filter, a keyword page.
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <lzma.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "large_database.h"
 #include "database_argument.h"
 #include "ratio_reporter.h"
+#include "small_pages_database.h"
 #include "silent_window.h"
 #include "database.h"
 #include "tomevia_store.h"
@@ -25,13 +27,16 @@ namespace folivane::bench {
 
 namespace fs = std::filesystem;
 
-// The program folder holds the large database; the current directory takes "temp.dat". The
-// floors read the database through a file of their own.
+// The program folder holds the large database, a folder "small" beside it the database of
+// small pages; the current directory takes "temp.dat". The floors read each database through
+// a file of their own.
 struct Setting {
     fs::path programDir;
     store::SilentWindow window;
     std::unique_ptr<store::TomeviaStore> store;
     std::unique_ptr<store::Database> database;
+    std::unique_ptr<store::TomeviaStore> smallStore;
+    std::unique_ptr<store::Database> smallDatabase;
 };
 
 Setting& S() {
@@ -46,6 +51,29 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
     ::close(fd);
+}
+
+void ReadFile(const fs::path& path, std::string& into) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    const ssize_t got = ::read(fd, into.data(), into.size());
+    if (got < 0) std::abort();
+    ::close(fd);
+}
+
+std::string Decoded(const std::string& stored) {
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK) std::abort();
+    std::string html(1 << 20, '\0');
+    strm.next_in = reinterpret_cast<const std::uint8_t*>(stored.data());
+    strm.avail_in = stored.size();
+    strm.next_out = reinterpret_cast<std::uint8_t*>(html.data());
+    strm.avail_out = html.size();
+    const lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
+    if (ret != LZMA_STREAM_END && ret != LZMA_OK) std::abort();
+    html.resize(html.size() - strm.avail_out);
+    lzma_end(&strm);
+    return html;
 }
 
 // --- A click: page 1, 200 KiB naming 20 images ---
@@ -74,6 +102,51 @@ void NavigateFloor(benchmark::State& state) {
         lzma_end(&strm);
         WriteFile(folder / "1.htm", std::string_view(html).substr(0, size));
         for (std::uint32_t m = 0; m < kBigPageImages; ++m) WriteFile(folder / (std::to_string(m) + ".jpg"), images[m]);
+    }
+}
+
+// --- A click on an ordinary small page, one after another ---
+
+void SmallPageNavigate(benchmark::State& state) {
+    std::vector<std::string> names;
+    for (std::uint32_t n = 1; n < kSmallPages; ++n) names.push_back(std::to_string(n) + ".htm");
+    std::size_t next = 0;
+    for (auto _ : state) {
+        S().smallStore->Tomevia_Navigate(names[next]);
+        next = (next + 1) % names.size();
+    }
+}
+
+// The file work that no click can avoid: the working folder listed, the page before deleted,
+// the scratch file written and read, the page file written and read.
+void SmallPageFloor(benchmark::State& state) {
+    struct Page {
+        std::string name, stored, html;
+    };
+    std::vector<Page> pages;
+    for (std::uint32_t n = 1; n < kSmallPages; ++n) {
+        std::string stored = *S().smallDatabase->PageBytes(n);
+        std::string html = Decoded(stored);
+        pages.push_back({std::to_string(n) + ".htm", std::move(stored), std::move(html)});
+    }
+    const fs::path folder = S().programDir / "small" / "floor";
+    fs::create_directories(folder);
+    WriteFile(folder / "help.html", "help");
+    const fs::path scratch = S().programDir / "cwd" / "floor.dat";
+    std::string buffer(1 << 16, '\0');
+    std::size_t next = 0, previous = pages.size() - 1;
+    for (auto _ : state) {
+        DIR* dir = ::opendir(folder.c_str());
+        while (const dirent* e = ::readdir(dir)) benchmark::DoNotOptimize(e->d_name[0]);
+        ::closedir(dir);
+        ::unlink((folder / pages[previous].name).c_str());
+        const Page& page = pages[next];
+        WriteFile(scratch, page.stored);
+        ReadFile(scratch, buffer);
+        WriteFile(folder / page.name, page.html);
+        ReadFile(folder / page.name, buffer);
+        previous = next;
+        next = (next + 1) % pages.size();
     }
 }
 
@@ -143,16 +216,42 @@ void KeystrokeFloor(benchmark::State& state) {
 
 // --- A keyword page of 5,000 result lines ---
 
+constexpr std::string_view kOpening = "<html><body><center><h1>Folivane</h1></center>";
+
+std::string WideKeyword() { return std::string((*Store().Keywords())[kWideKeywordEntry]); }
+
 void KeywordPage(benchmark::State& state) {
-    for (auto _ : state) {
-        std::string text;
-        for (std::uint16_t k : Store().Tomevia_KeywordPages(kWideKeywordEntry)) store::AppendResultLine(text, k, Store().PageTitle(k));
-        benchmark::DoNotOptimize(text.data());
-    }
+    const std::string keyword = WideKeyword();
+    const auto text = [](std::string_view, std::string_view lines) { return std::string(kOpening).append(lines); };
+    for (auto _ : state) benchmark::DoNotOptimize(Store().SaveKeywordPage(keyword, text));
 }
 
+// What the page must do: its bytes formatted into one buffer and written at once.
 void KeywordPageFloor(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Db().KeywordPages(kWideKeywordEntry - 2));
+    // The first entry equal to the keyword is the one the page shows.
+    const std::string keyword = WideKeyword();
+    const store::StringList& entries = *Store().Keywords();
+    std::size_t entry = 0;
+    while (entries[entry] != keyword) ++entry;
+    const std::vector<std::uint16_t> pages = Store().Tomevia_KeywordPages(entry);
+    const store::StringList& titles = *Store().Titles();
+    const fs::path path = S().programDir / "floor" / "search.html";
+    fs::create_directories(path.parent_path());
+    std::string page;
+    for (auto _ : state) {
+        // Each line with its page's title, as the title list holds it.
+        page.assign(kOpening);
+        for (std::uint16_t k : pages) {
+            page.append(" <a href=\"").append(std::to_string(k)).append(".htm\">").append(titles[std::size_t{k} + 1]).append("</a><br>");
+            page.push_back('\n');
+        }
+        if (pages.empty()) page.push_back('\n');
+        WriteFile(path, page);
+    }
+    // The floor writes the very bytes of the page.
+    std::string written(page.size() + 1, '\0');
+    ReadFile(Store().WorkingFolder() + store::kSearchPage, written);
+    if (written.substr(0, page.size()) != page || written[page.size()] != '\0') state.SkipWithError("the floor's page differs");
 }
 
 }  // namespace folivane::bench
@@ -168,10 +267,19 @@ int main(int argc, char** argv) {
     fs::current_path(S().programDir / "cwd");
     S().store = std::make_unique<folivane::store::TomeviaStore>(folivane::store::Program::TomeviaL(), S().window, (S().programDir / "TomeviaL").string());
     S().store->Tomevia_Initializate();
-    S().database = std::make_unique<folivane::store::Database>(database);
+    S().database = std::make_unique<folivane::store::Database>((S().programDir / "Tomevia.tmv").string());
+    const fs::path small = S().programDir / "small" / "Tomevia.tmv";
+    fs::create_directories(small.parent_path());
+    WriteSmallPagesDatabase(small.string());
+    S().smallStore = std::make_unique<folivane::store::TomeviaStore>(folivane::store::Program::TomeviaL(), S().window,
+                                                                     (small.parent_path() / "TomeviaL").string());
+    S().smallStore->Tomevia_Initializate();
+    S().smallDatabase = std::make_unique<folivane::store::Database>(small.string());
 
     benchmark::RegisterBenchmark("Navigate", Navigate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NavigateFloor", NavigateFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SmallPageNavigate", SmallPageNavigate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SmallPageFloor", SmallPageFloor)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SearchInit", SearchInit)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SearchInitFloor", SearchInitFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KeystrokeStart", KeystrokeStart)->Unit(benchmark::kMillisecond);
@@ -184,6 +292,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool met = reporter.PrintRatios({
         {"Navigate", "NavigateFloor", 1.3},
+        {"SmallPageNavigate", "SmallPageFloor", 1.3},
         {"SearchInit", "SearchInitFloor", 3.0},
         {"KeystrokeStart", "KeystrokeFloor", 2.0},
         {"KeystrokeContain", "KeystrokeFloor", 2.0},

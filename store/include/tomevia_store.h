@@ -18,6 +18,7 @@
 namespace folivane::store {
 
 class Database;
+class LzmaDecoder;
 
 inline constexpr const char* kDatabaseName = "Tomevia.tmv";
 inline constexpr const char* kScratchFile = "temp.dat";
@@ -82,7 +83,7 @@ public:
 
     // Saves html as the search page "search.html", cut into lines that each end in the
     // program's line end; answers its path. Throws std::system_error when it cannot.
-    std::string SaveSearchPage(std::string_view html);
+    std::string SaveSearchPage(std::string html);
 
     const Program& program() const { return program_; }
     // Pages in the database, page 0 included; none until the store is open.
@@ -97,8 +98,9 @@ public:
 
 private:
     // Copies page iPage's stored bytes into the scratch file and decodes it to sFileName;
-    // false when the page's head entry cannot be read. Throws when a file cannot be made.
-    bool ExtractPage(std::uint32_t iPage, const std::string& sFileName);
+    // answers what the page file holds, or nothing when the page's head entry cannot be
+    // read. Throws when a file cannot be opened or made.
+    std::optional<std::string> ExtractPage(std::uint32_t iPage, const std::string& sFileName);
     bool FileExists(const std::string& path) const;
     void Status(const char* text);
 
@@ -110,6 +112,8 @@ private:
     std::string aTomeviaDirectory;
     std::string aNavigate;
     std::unique_ptr<const Database> aTomeviaFileStream;
+    // One decoder for every page of the run: its memory stays from one click to the next.
+    std::unique_ptr<LzmaDecoder> decoder_;
     std::optional<StringList> List_Titles;
     std::optional<StringList> List_Keywords;
 };

@@ -60,9 +60,12 @@ std::string DatabaseFile::ReadBytes(std::uint32_t position, std::uint32_t count)
 
 std::optional<ItemRange> DatabaseFile::ReadHeadEntry(std::uint32_t headStart, std::uint32_t n) const {
     unsigned char words[8];
-    std::uint32_t at = headStart + 4u * n;
-    // The two words are read as two reads, each at its own 32-bit position.
-    if (Read(at, words, 4) != 4 || Read(at + 4u, words + 4, 4) != 4) return std::nullopt;
+    const std::uint32_t at = headStart + 4u * n;
+    // Each word lies at its own 32-bit position: one read where the second follows the
+    // first below the seek limit, two otherwise.
+    const bool adjacent = at < kSeekLimit - 4;
+    if (adjacent ? Read(at, words, 8) != 8 : Read(at, words, 4) != 4 || Read(at + 4u, words + 4, 4) != 4)
+        return std::nullopt;
     return ItemRange{LoadLE32(words), LoadLE32(words + 4)};
 }
 

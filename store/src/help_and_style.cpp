@@ -9,7 +9,7 @@ namespace folivane::store {
 bool TomeviaStore::Tomevia_Help() {
     try {
         const std::string sFileName = aTomeviaDirectory + kHelpPage;
-        SaveLines(sFileName, program_.helpText, program_.lineEnd);
+        SaveLines(sFileName, std::string(program_.helpText), program_.lineEnd);
         window_.Tomevia_OpenHTMLFile(sFileName);
     } catch (...) {
         // No help page: the subject index is the first page instead.
@@ -23,7 +23,7 @@ bool TomeviaStore::Tomevia_WriteCSS() {
     try {
         const std::string path = aTomeviaDirectory + kStyleSheet;
         if (FileExists(path)) return true;  // once written, it serves every later run
-        return aTomeviaFileStream && ExtractPage(0, path);
+        return aTomeviaFileStream && ExtractPage(0, path).has_value();
     } catch (...) {
         return false;
     }

@@ -1,13 +1,13 @@
 #include "lzma_decode.h"
 
-#include <lzma.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
-#include <fstream>
 #include <istream>
-#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -19,23 +19,49 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
-struct LzmaStreamEnd {
-    void operator()(lzma_stream* s) const { lzma_end(s); }
-};
-
-// The decoder never needs a dictionary larger than what it may write.
+// The decoder never needs a dictionary larger than what it may write; a power of two lets
+// pages of like sizes share one allocation.
 std::uint32_t DictionaryFor(std::uint32_t declared, std::int64_t outSize) {
     std::uint64_t ceiling = kMaxDecodedBytes;
-    if (outSize >= 0) ceiling = std::min<std::uint64_t>(ceiling, static_cast<std::uint64_t>(outSize));
+    if (outSize >= 0) ceiling = std::min<std::uint64_t>(ceiling, std::bit_ceil(static_cast<std::uint64_t>(outSize)));
     return static_cast<std::uint32_t>(std::max<std::uint64_t>(LZMA_DICT_SIZE_MIN, std::min<std::uint64_t>(declared, ceiling)));
 }
 
+// Reads up to n bytes, as many as come before the end or an error.
+std::size_t ReadFd(int fd, char* into, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::read(fd, into + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
-bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
+LzmaDecoder::LzmaDecoder() : in_(new char[kChunk]), out_(new char[kChunk]) {}
+
+LzmaDecoder::~LzmaDecoder() { lzma_end(&strm_); }
+
+bool LzmaDecoder::Decode(const Source& in, const Sink& out) {
     std::array<unsigned char, PropertiesSize> Properties{};
-    InStream.read(reinterpret_cast<char*>(Properties.data()), PropertiesSize);
-    if (InStream.gcount() < PropertiesSize) return false;
+    if (in(reinterpret_cast<char*>(Properties.data()), PropertiesSize) < PropertiesSize) return false;
 
     // The properties check of the format: a properties byte below 9 * 5 * 5 and a
     // dictionary below 2 GiB.
@@ -45,7 +71,7 @@ bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
 
     // Whatever part of the size field comes forms its low bytes; the rest stay zero.
     std::array<unsigned char, 8> sizeField{};
-    InStream.read(reinterpret_cast<char*>(sizeField.data()), 8);
+    in(reinterpret_cast<char*>(sizeField.data()), 8);
     std::uint64_t rawSize = 0;
     for (int i = 7; i >= 0; --i) rawSize = rawSize << 8 | sizeField[static_cast<std::size_t>(i)];
     const auto OutSize = static_cast<std::int64_t>(rawSize);  // negative: an end marker closes the data
@@ -59,31 +85,26 @@ bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
     lzma_set_ext_size(options, OutSize < 0 ? UINT64_MAX : rawSize);
 
     const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-    lzma_stream strm = LZMA_STREAM_INIT;
-    if (lzma_raw_decoder(&strm, filters) != LZMA_OK) return false;  // e.g. lc + lp above 4
-    std::unique_ptr<lzma_stream, LzmaStreamEnd> guard(&strm);
+    if (lzma_raw_decoder(&strm_, filters) != LZMA_OK) return false;  // e.g. lc + lp above 4
 
-    std::unique_ptr<char[]> in(new char[kChunk]);
-    std::unique_ptr<char[]> out(new char[kChunk]);
     std::uint64_t written = 0;
     bool inputDone = false;
-    strm.avail_in = 0;
+    strm_.avail_in = 0;
     for (;;) {
-        if (strm.avail_in == 0 && !inputDone) {
-            InStream.read(in.get(), kChunk);
-            strm.next_in = reinterpret_cast<const std::uint8_t*>(in.get());
-            strm.avail_in = static_cast<std::size_t>(InStream.gcount());
-            inputDone = strm.avail_in < kChunk;
+        if (strm_.avail_in == 0 && !inputDone) {
+            strm_.next_in = reinterpret_cast<const std::uint8_t*>(in_.get());
+            strm_.avail_in = in(in_.get(), kChunk);
+            inputDone = strm_.avail_in < kChunk;
         }
-        strm.next_out = reinterpret_cast<std::uint8_t*>(out.get());
-        strm.avail_out = kChunk;
-        const lzma_ret ret = lzma_code(&strm, inputDone ? LZMA_FINISH : LZMA_RUN);
-        const std::size_t produced = kChunk - strm.avail_out;
+        strm_.next_out = reinterpret_cast<std::uint8_t*>(out_.get());
+        strm_.avail_out = kChunk;
+        const lzma_ret ret = lzma_code(&strm_, inputDone ? LZMA_FINISH : LZMA_RUN);
+        const std::size_t produced = kChunk - strm_.avail_out;
         if (produced > kMaxDecodedBytes - written) {
-            OutStream.write(out.get(), static_cast<std::streamsize>(kMaxDecodedBytes - written));
+            out(out_.get(), static_cast<std::size_t>(kMaxDecodedBytes - written));
             return false;
         }
-        OutStream.write(out.get(), static_cast<std::streamsize>(produced));
+        out(out_.get(), produced);
         written += produced;
         // A stored size ends the data once that many bytes are out, as the format's own
         // decoder stops there; liblzma would go on to check the range coder's last bytes.
@@ -93,12 +114,43 @@ bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
     }
 }
 
+bool LZMA_Decode(std::istream& InStream, std::ostream& OutStream) {
+    LzmaDecoder decoder;
+    return decoder.Decode(
+        [&InStream](char* into, std::size_t n) {
+            InStream.read(into, static_cast<std::streamsize>(n));
+            return static_cast<std::size_t>(InStream.gcount());
+        },
+        [&OutStream](const char* bytes, std::size_t n) { OutStream.write(bytes, static_cast<std::streamsize>(n)); });
+}
+
+bool LZMA_Decode(const std::string& InFile, const std::string& OutFile, LzmaDecoder& decoder, std::string& stored) {
+    const Fd in(::open(InFile.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) throw std::system_error(errno, std::generic_category(), "Unable to open file \"" + InFile + "\"");
+    const Fd out(::open(OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (out.get() < 0) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + OutFile + "\"");
+    stored.clear();
+    // A write that stores fewer bytes ends the writing, as a stream that fails takes no more.
+    bool writing = true;
+    return decoder.Decode([&in](char* into, std::size_t n) { return ReadFd(in.get(), into, n); },
+                          [&](const char* bytes, std::size_t n) {
+                              for (std::size_t done = 0; writing && done < n;) {
+                                  const ssize_t put = ::write(out.get(), bytes + done, n - done);
+                                  if (put < 0 && errno == EINTR) continue;
+                                  if (put <= 0) {
+                                      writing = false;
+                                      break;
+                                  }
+                                  stored.append(bytes + done, static_cast<std::size_t>(put));
+                                  done += static_cast<std::size_t>(put);
+                              }
+                          });
+}
+
 bool LZMA_Decode(const std::string& InFile, const std::string& OutFile) {
-    std::ifstream InStream(InFile, std::ios::binary);
-    if (!InStream) throw std::system_error(errno, std::generic_category(), "Unable to open file \"" + InFile + "\"");
-    std::ofstream OutStream(OutFile, std::ios::binary | std::ios::trunc);
-    if (!OutStream) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + OutFile + "\"");
-    return LZMA_Decode(InStream, OutStream);
+    LzmaDecoder decoder;
+    std::string stored;
+    return LZMA_Decode(InFile, OutFile, decoder, stored);
 }
 
 }  // namespace folivane::store

@@ -9,13 +9,14 @@
 
 namespace folivane::store {
 
-bool TomeviaStore::ExtractPage(std::uint32_t iPage, const std::string& sFileName) {
+std::optional<std::string> TomeviaStore::ExtractPage(std::uint32_t iPage, const std::string& sFileName) {
     const std::optional<std::string> sBuf = aTomeviaFileStream->PageBytes(iPage);
-    if (!sBuf) return false;  // the head entry lies beyond the end of the file
+    if (!sBuf) return std::nullopt;  // the head entry lies beyond the end of the file
     WriteFileBytes(kScratchFile, *sBuf);
-    LZMA_Decode(kScratchFile, sFileName);
+    std::string page;
+    LZMA_Decode(kScratchFile, sFileName, *decoder_, page);
     if (program_.deleteScratchFile) std::remove(kScratchFile);
-    return true;
+    return page;
 }
 
 bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
@@ -31,8 +32,9 @@ bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
         const std::optional<std::int32_t> iPage =
             sPage.size() > 4 ? ParseDecimal(std::string_view(sPage).substr(0, sPage.size() - 4)) : std::nullopt;
         if (iPage && *iPage >= 0 && static_cast<std::uint32_t>(*iPage) < PageCount()) {
-            ExtractPage(static_cast<std::uint32_t>(*iPage), sFileName);
-            Tomevia_DownloadImages(ReadFileBytes(sFileName));
+            // The images come from the page as the page file holds it, without reading it back.
+            if (const std::optional<std::string> sBuf = ExtractPage(static_cast<std::uint32_t>(*iPage), sFileName))
+                Tomevia_DownloadImages(*sBuf);
         }
     } catch (...) {
         // A failed extraction is silent: the window still shows whatever file is there.

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "database.h"
+#include "lzma_decode.h"
 #include "names.h"
 #include "tomevia_store.h"
 
 namespace folivane::store {
 
 TomeviaStore::TomeviaStore(const Program& program, WindowCalls& window, std::string exeName)
-    : program_(program), window_(window), exeName_(std::move(exeName)) {}
+    : program_(program), window_(window), exeName_(std::move(exeName)), decoder_(std::make_unique<LzmaDecoder>()) {}
 
 TomeviaStore::~TomeviaStore() = default;
 

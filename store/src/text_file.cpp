@@ -1,81 +1,77 @@
 #include "text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace folivane::store {
 
 namespace {
 
-std::ofstream CreateFile(const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + path + "\"");
-    return out;
-}
-
-void Finish(std::ofstream& out, const std::string& path) {
-    out.close();
-    if (!out) throw std::system_error(EIO, std::generic_category(), "Unable to write file \"" + path + "\"");
-}
-
-}  // namespace
-
-void SaveLines(const std::string& path, std::string_view text, std::string_view lineEnd) {
-    std::string lines;
-    lines.reserve(text.size() + text.size() / 16 + lineEnd.size());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        std::size_t stop = std::min(text.find_first_of("\r\n", i), n);
-        lines.append(text.substr(i, stop - i)).append(lineEnd);
-        i = stop;
-        if (i < n) i += (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-    }
-    std::ofstream out = CreateFile(path);
-    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-    Finish(out, path);
-}
-
-void WriteFileBytes(const std::string& path, std::string_view bytes) {
+// Creates the file, or empties it when it exists.
+int CreateFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + path + "\"");
-    // What the file takes is not checked: a write that stores fewer bytes is no error.
-    for (std::size_t done = 0; done < bytes.size();) {
+    return fd;
+}
+
+// Writes the bytes and closes the file; answers how many it took.
+std::size_t WriteAndClose(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) break;
         done += static_cast<std::size_t>(put);
     }
     ::close(fd);
+    return done;
 }
 
-std::string ReadFileBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Unable to open file \"" + path + "\"");
-    struct stat st {};
-    int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-    std::string bytes;
-    if (error == 0) {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) error = errno;
-            if (got <= 0) break;
-            done += static_cast<std::size_t>(got);
-        }
-        bytes.resize(done);
+// The position of the next byte c from `from` on, or the end.
+std::size_t Next(std::string_view text, std::size_t from, char c) {
+    const void* hit = std::memchr(text.data() + from, c, text.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+}
+
+}  // namespace
+
+void SaveLines(const std::string& path, std::string text, std::string_view lineEnd) {
+    // Each line, then lineEnd. A line end of one byte never makes the text longer but for
+    // the last one, so the lines are laid out where they stand; a longer one needs room.
+    const std::size_t n = text.size();
+    std::string grown;
+    if (lineEnd.size() > 1) grown.resize(n * lineEnd.size() + lineEnd.size());
+    else text.resize(n + lineEnd.size());
+    char* out = lineEnd.size() > 1 ? grown.data() : text.data();
+    const char* in = text.data();
+    const std::string_view all(in, n);
+    std::size_t put = 0, nextCr = Next(all, 0, '\r'), nextLf = Next(all, 0, '\n');
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t stop = std::min(nextCr, nextLf);
+        const std::size_t next = stop == n ? n : stop + (in[stop] == '\r' && stop + 1 < n && in[stop + 1] == '\n' ? 2 : 1);
+        // In place, a line moves only once a CR LF has made the text shorter.
+        if (out + put != in + i) std::memmove(out + put, in + i, stop - i);
+        put += stop - i;
+        std::memcpy(out + put, lineEnd.data(), lineEnd.size());
+        put += lineEnd.size();
+        i = next;
+        if (nextCr < i) nextCr = Next(all, i, '\r');
+        if (nextLf < i) nextLf = Next(all, i, '\n');
     }
-    ::close(fd);
-    if (error != 0) throw std::system_error(error, std::generic_category(), "Unable to read file \"" + path + "\"");
-    return bytes;
+    std::string& lines = lineEnd.size() > 1 ? grown : text;
+    lines.resize(put);
+    if (WriteAndClose(CreateFile(path), lines) != lines.size())
+        throw std::system_error(EIO, std::generic_category(), "Unable to write file \"" + path + "\"");
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+    // What the file takes is not checked: a write that stores fewer bytes is no error.
+    WriteAndClose(CreateFile(path), bytes);
 }
 
 }  // namespace folivane::store

@@ -9,13 +9,10 @@ namespace folivane::store {
 // Cuts text into lines at every CR LF, lone CR and lone LF (a line end at the very end
 // makes no empty last line), creates or empties the file and writes each line followed
 // by lineEnd. Throws std::system_error when the file cannot be created or written.
-void SaveLines(const std::string& path, std::string_view text, std::string_view lineEnd);
+void SaveLines(const std::string& path, std::string text, std::string_view lineEnd);
 
 // Creates or empties the file and writes bytes to it; throws only when it cannot be
 // created: how many bytes the file took is not checked.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
-
-// The whole file; throws std::system_error when it cannot be opened or read.
-std::string ReadFileBytes(const std::string& path);
 
 }  // namespace folivane::store

@@ -1,8 +1,10 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tomevia_store.h"
@@ -11,33 +13,37 @@ namespace folivane::store {
 
 namespace {
 
-// The names of the folder's "*.*" listing, "." and ".." left out (every clean-up spares
-// them). TomeviaL's listing yields only names that hold a dot and skips entries it cannot
-// inspect, such as a link whose target is gone.
-std::vector<std::string> ListWorkingFolder(const std::string& folder, bool onlyDotted) {
-    std::vector<std::string> names;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
+// Deletes the names of the folder's "*.*" listing that keep() does not spare, once the
+// listing is done; "." and ".." are never listed. TomeviaL's listing yields only names that
+// hold a dot and skips entries it cannot inspect, such as a link whose target is gone.
+template <typename Keep>
+void DeleteListed(const std::string& folder, bool onlyDotted, Keep&& keep) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;  // a folder that cannot be listed loses nothing
+    const int fd = ::dirfd(dir);
+    std::vector<std::string> doomed;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
         if (onlyDotted) {
+            if (name.find('.') == std::string_view::npos) continue;
             struct stat st {};
-            if (name.find('.') == std::string::npos || ::stat((folder + name).c_str(), &st) != 0) continue;
+            const bool mayDangle = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+            if (mayDangle && ::fstatat(fd, entry->d_name, &st, 0) != 0) continue;
         }
-        names.push_back(std::move(name));
+        if (!keep(name)) doomed.emplace_back(name);
     }
-    return names;
+    // unlink never removes a folder; a refused delete leaves the entry in place.
+    for (const std::string& name : doomed) (void)::unlinkat(fd, name.c_str(), 0);
+    ::closedir(dir);
 }
 
 }  // namespace
 
 bool TomeviaStore::Tomevia_CleanUp(bool Full) {
-    for (const std::string& name : ListWorkingFolder(aTomeviaDirectory, program_.listsOnlyDottedNames)) {
-        if (name == kStyleSheet) continue;
-        if (!Full && (name == kSearchPage || name == kHelpPage)) continue;
-        // unlink never removes a folder; a refused delete leaves the entry in place.
-        (void)::unlink((aTomeviaDirectory + name).c_str());
-    }
+    DeleteListed(aTomeviaDirectory, program_.listsOnlyDottedNames, [Full](std::string_view name) {
+        return name == kStyleSheet || (!Full && (name == kSearchPage || name == kHelpPage));
+    });
     return true;
 }
 

@@ -37,6 +37,9 @@ TEST_F(SaveLinesTest, CutsAtEveryLineEndAndEndsEachLineWithThePlatformsOwn) {
         {"a\n\rb", {"a", "", "b"}},  // LF then CR: two line ends
         {"a\r\r\nb", {"a", "", "b"}},
         {"\r\n\r\n", {"", ""}},
+        // Line ends at every place in a run of eight bytes, and beyond it.
+        {"01234567\r89abcdef\n0123456789abcde\r\n0\r0123456789abcdefghij", {"01234567", "89abcdef", "0123456789abcde", "0", "0123456789abcdefghij"}},
+        {"0123456\r\n01234567890123\n\n", {"0123456", "01234567890123", ""}},
     };
     for (const char* lineEnd : {"\n", "\r\n"}) {
         for (const Case& c : cases) {

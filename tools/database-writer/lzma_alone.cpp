@@ -39,11 +39,11 @@ private:
 
 }  // namespace
 
-std::string LzmaAlone(std::string_view data, SizeField size, std::uint32_t preset) {
+std::string LzmaAlone(std::string_view data, SizeField size, std::uint32_t preset, std::uint32_t dictionary) {
     lzma_options_lzma options{};
     if (lzma_lzma_preset(&options, preset)) throw std::runtime_error("bad LZMA preset");
     // Small pages need no large dictionary; a smaller one keeps the encoder quick.
-    options.dict_size = std::max<std::uint32_t>(LZMA_DICT_SIZE_MIN, std::min<std::uint32_t>(options.dict_size, 1u << 22));
+    options.dict_size = std::max<std::uint32_t>(LZMA_DICT_SIZE_MIN, dictionary ? dictionary : std::min<std::uint32_t>(options.dict_size, 1u << 22));
     const bool endMarker = size == SizeField::EndMarker;
     // LZMA1 always writes an end marker; LZMA1EXT without its flag writes none.
     options.ext_flags = 0;
