@@ -153,19 +153,22 @@ void SmallPageFloor(benchmark::State& state) {
 // --- The list load: 65,536 titles and 1,000,000 keywords ---
 
 void SearchInit(benchmark::State& state) {
-    // TomeviaW's store loads its lists at the first search, not at start-up.
+    // TomeviaW's store loads its lists at the first search, not at start-up; only the load
+    // is timed.
     std::size_t bytes = 0, entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        store::TomeviaStore fresh(store::Program::TomeviaW(), S().window, (S().programDir / "TomeviaW").string());
-        fresh.Tomevia_Initializate();
+        auto fresh = std::make_unique<store::TomeviaStore>(store::Program::TomeviaW(), S().window,
+                                                           (S().programDir / "TomeviaW").string());
+        fresh->Tomevia_Initializate();
         state.ResumeTiming();
-        fresh.Tomevia_SearchInit();
+        fresh->Tomevia_SearchInit();
         state.PauseTiming();
-        bytes = fresh.Titles()->MemoryBytes() + fresh.Keywords()->MemoryBytes();
-        entries = fresh.Titles()->Count() + fresh.Keywords()->Count();
+        bytes = fresh->Titles()->MemoryBytes() + fresh->Keywords()->MemoryBytes();
+        entries = fresh->Titles()->Count() + fresh->Keywords()->Count();
+        fresh.reset();
+        state.ResumeTiming();
     }
-    state.ResumeTiming();
     const double texts = double(Db().header.cTitleL) + double(Db().header.cKeyL);
     state.counters["list_bytes"] = double(bytes);
     state.counters["budget_bytes"] = 1.5 * texts + 16.0 * double(entries);

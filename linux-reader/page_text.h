@@ -15,7 +15,7 @@ QString DecodePageText(const QByteArray& bytes);
 // The panel shows page files of up to kShownBytes whole: every page a reader meets. Of a
 // larger file (a crafted one) it shows the first part, cut before a tag, and this note.
 inline constexpr qint64 kShownBytes = qint64{4} << 20;
-inline constexpr const char* kLeftOutNote = "The rest of this page, beyond its first 4 MiB, is left out.";
+inline constexpr const char* kLeftOutNote = "The rest of this page is left out.";
 
 struct ShownPart {
     QByteArray bytes;

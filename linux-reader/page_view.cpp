@@ -12,8 +12,10 @@ namespace {
 constexpr const char* kFixedFaceStyle = "pre, code, tt, kbd, samp { font-family: \"Courier New\", monospace; }";
 
 // No real page holds a word this long; a crafted one that does would take the line
-// breaker time that grows with the square of the word.
+// breaker time that grows with the square of the word. Its page shows no more characters
+// than this: laid out anywhere, text of no words costs many times what words cost.
 constexpr int kLongestWord = 1024;
+constexpr int kCraftedShownCharacters = 256 * 1024;
 
 bool HoldsWordLongerThan(const QTextDocument& doc, int longest) {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -41,9 +43,16 @@ void PageView::ShowPage(const ShownPart& page, TSimpleIpHtml::GetImageX images) 
     NewHtml->setDefaultFont(font());
     NewHtml->setDefaultStyleSheet(QString::fromLatin1(kFixedFaceStyle));
     NewHtml->setHtml(DecodePageText(page.bytes));
-    if (page.cut) {
-        QTextCursor end(NewHtml);
-        end.movePosition(QTextCursor::End);
+    // Such a word is crafted: its page shows its first part, with lines that break anywhere.
+    const bool crafted = HoldsWordLongerThan(*NewHtml, kLongestWord);
+    QTextCursor end(NewHtml);
+    end.movePosition(QTextCursor::End);
+    const bool cut = page.cut || (crafted && end.position() > kCraftedShownCharacters);
+    if (cut) {
+        if (end.position() > kCraftedShownCharacters && crafted) {
+            end.setPosition(kCraftedShownCharacters, QTextCursor::KeepAnchor);
+            end.removeSelectedText();
+        }
         end.insertBlock();
         end.insertText(QString::fromLatin1(kLeftOutNote));
     }
@@ -51,11 +60,9 @@ void PageView::ShowPage(const ShownPart& page, TSimpleIpHtml::GetImageX images) 
     // The view releases its own first document itself; the ones handed to it are ours.
     QTextDocument* previous = document();
     const bool handedBefore = previous && previous->parent() == this;
-    // Such a word breaks anywhere, every other page as usual. The wrap mode goes with the
-    // view to the document it shows: the previous one lets go first, or it would be laid
-    // out once more in the new mode.
-    const QTextOption::WrapMode wrap =
-        HoldsWordLongerThan(*NewHtml, kLongestWord) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // The wrap mode goes with the view to the document it shows: the previous one lets go
+    // first, or it would be laid out once more in the new mode.
+    const QTextOption::WrapMode wrap = crafted ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != wrap) {
         setDocument(blank_);
         setWordWrapMode(wrap);

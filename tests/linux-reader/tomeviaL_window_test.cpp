@@ -510,6 +510,7 @@ void TomeviaLWindowTest::overlongWordBreaksAnywhere() {
     WindowFixture f;
     DatabaseWriter db;
     db.Page("css").Page("<p>" + std::string(3000, 'x') + "</p>").Page("<p>An ordinary page</p>");
+    db.Page("<p>" + std::string(300000, 'x') + "</p>");
     TForm_Main& w = f.Start(db);
     QTextBrowser* panel = w.Form().HtmlPanel;
     w.Store().Tomevia_Navigate("1.htm");
@@ -518,6 +519,10 @@ void TomeviaLWindowTest::overlongWordBreaksAnywhere() {
     w.Store().Tomevia_Navigate("2.htm");
     QCOMPARE(panel->toPlainText(), QString("An ordinary page"));
     QCOMPARE(panel->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Text without words costs many times what words cost: such a page shows its first part.
+    w.Store().Tomevia_Navigate("3.htm");
+    QCOMPARE(panel->toPlainText(), QString(256 * 1024, 'x') + "\n" + kLeftOutNote);
+    QCOMPARE(panel->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 }  // namespace folivane::linux_reader::testing

@@ -492,6 +492,20 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
     errorBoxes_.clear();
 }
 
+namespace {
+
+// Each click navigates (its clean-up takes a file that no page writes) and shows page.
+void RandomClicksShow(TForm_Main& w, const ProgramFolder& folder, int clicks, const std::string& page) {
+    for (int click = 0; click < clicks; ++click) {
+        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
+        QCOMPARE(w.store().CurrentPage(), page);
+    }
+}
+
+}  // namespace
+
 void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
     ProgramFolder folder;
@@ -500,12 +514,7 @@ void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     environment.programPath = folder.ProgramPath();
     environment.randomSeed = [] { return 0u; };
     TForm_Main w(environment);
-    for (int click = 0; click < 3; ++click) {
-        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
-        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
-        QCOMPARE(w.store().CurrentPage(), std::string("2641.htm"));
-    }
+    RandomClicksShow(w, folder, 3, "2641.htm");
 }
 
 void WindowTest::randomButtonWithTwoPagesShowsPage1() {
@@ -514,12 +523,7 @@ void WindowTest::randomButtonWithTwoPagesShowsPage1() {
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
     TForm_Main w(environment);
-    for (int click = 0; click < 5; ++click) {
-        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
-        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
-        QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
-    }
+    RandomClicksShow(w, folder, 5, "1.htm");
 }
 
 void WindowTest::randomButtonWithOnePageDoesNothing() {
