@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 namespace folivane::windows_reader {
 
 namespace {
