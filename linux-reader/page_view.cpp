@@ -47,12 +47,12 @@ void PageView::ShowPage(const ShownPart& page, TSimpleIpHtml::GetImageX images) 
     const bool crafted = HoldsWordLongerThan(*NewHtml, kLongestWord);
     QTextCursor end(NewHtml);
     end.movePosition(QTextCursor::End);
-    const bool cut = page.cut || (crafted && end.position() > kCraftedShownCharacters);
-    if (cut) {
-        if (end.position() > kCraftedShownCharacters && crafted) {
-            end.setPosition(kCraftedShownCharacters, QTextCursor::KeepAnchor);
-            end.removeSelectedText();
-        }
+    const bool tooLong = crafted && end.position() > kCraftedShownCharacters;
+    if (tooLong) {
+        end.setPosition(kCraftedShownCharacters, QTextCursor::KeepAnchor);
+        end.removeSelectedText();
+    }
+    if (page.cut || tooLong) {
         end.insertBlock();
         end.insertText(QString::fromLatin1(kLeftOutNote));
     }
