@@ -175,13 +175,16 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
             SearchSubmitted(URL, S);
             return;
         }
-        // The store records the name as the current page before the browser is sent to it.
-        if (const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage())) {
-            store_->Tomevia_Navigate(*sName);
-            goesOn = false;
-        }
+        goesOn = !ExtractPageOf(S);
     });
     return goesOn;
+}
+
+bool TForm_Main::ExtractPageOf(const std::string& S) {
+    const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage());
+    // The store records the name as the current page before the browser is sent to it.
+    if (sName) store_->Tomevia_Navigate(*sName);
+    return sName.has_value();
 }
 
 void TForm_Main::SearchSubmitted(const QUrl& URL, const std::string& S) {
@@ -201,24 +204,22 @@ void TForm_Main::SearchSubmitted(const QUrl& URL, const std::string& S) {
 }
 
 void TForm_Main::NavigateAsAnyAddress(const QUrl& URL, const std::string& S) {
-    if (const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage())) {
-        store_->Tomevia_Navigate(*sName);
-        return;
-    }
+    if (ExtractPageOf(S)) return;
     // No page of the store: the navigation that was cancelled goes on after all, queued
     // behind the pages the search may have sent the browser to.
     goOnTo_ = URL;
+    LoadLater(URL);
+}
+
+void TForm_Main::LoadLater(const QUrl& url) {
     QPointer<WebPage> page(page_.get());
     QMetaObject::invokeMethod(
-        page_.get(), [page, URL] { if (page) page->load(URL); }, Qt::QueuedConnection);
+        page_.get(), [page, url] { if (page) page->load(url); }, Qt::QueuedConnection);
 }
 
 void TForm_Main::Tomevia_OpenHTMLFile(const std::string& sFileName) {
     // Queued: the store may ask from inside the browser's own navigation hook.
-    const QUrl url = QUrl::fromLocalFile(QString::fromUtf8(sFileName));
-    QPointer<WebPage> page(page_.get());
-    QMetaObject::invokeMethod(
-        page_.get(), [page, url] { if (page) page->load(url); }, Qt::QueuedConnection);
+    LoadLater(QUrl::fromLocalFile(QString::fromUtf8(sFileName)));
 }
 
 void TForm_Main::ShowErrorBox(const std::string& sText) {

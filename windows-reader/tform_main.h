@@ -74,6 +74,11 @@ private:
     void SearchSubmitted(const QUrl& URL, const std::string& S);
     // Steps past the search form's test: a page name is extracted, anything else goes on.
     void NavigateAsAnyAddress(const QUrl& URL, const std::string& S);
+    // Hands the page that the lower-cased address names to the store; false when it names
+    // none, or the page last navigated to.
+    bool ExtractPageOf(const std::string& S);
+    // Sends the browser to url once the current event is over.
+    void LoadLater(const QUrl& url);
     void CentreOnScreen();
 
     Environment environment_;
