@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "database_writer.h"
+
 extern char** environ;
 
 namespace folivane::bench {
@@ -29,10 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kZeroBytes = std::uint64_t{512} << 20;
 constexpr std::uint32_t kSubjectIndexPage = 2670;
-
-void AppendLE32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
-}
 
 // 512 MiB of one byte as an LZMA-alone stream with an end marker, encoded a MiB at a time.
 std::string RunStream(char byte) {
@@ -60,26 +58,14 @@ std::string RunStream(char byte) {
     return out;
 }
 
-// Pages 0 to 2670: every page but the subject index a tiny one.
+// Pages 0 to 2670: every page but the subject index an empty one.
 void WriteDatabase(const fs::path& path, char byte) {
-    const std::string tiny("\x5D\x00\x10\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 13);  // decodes to nothing
-    const std::string zeros = RunStream(byte);
-    std::string pageHead, pageBody;
-    for (std::uint32_t n = 0; n <= kSubjectIndexPage; ++n) {
-        AppendLE32(pageHead, static_cast<std::uint32_t>(pageBody.size()));
-        pageBody += n == kSubjectIndexPage ? zeros : tiny;
-    }
-    AppendLE32(pageHead, static_cast<std::uint32_t>(pageBody.size()));
-    const std::uint32_t header[8] = {0, kSubjectIndexPage + 1, 0, 0, static_cast<std::uint32_t>(pageBody.size()), 0, 1, 0};
-    std::string file(220, '\0');
-    for (std::uint32_t word : header) AppendLE32(file, word);
-    file += "`";         // one title, one keyword entry
-    AppendLE32(file, 0);  // keyword head
-    file += pageHead;
-    AppendLE32(file, 0);  // image head
-    file += pageBody;
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() || std::fclose(out) != 0) std::abort();
+    writer::DatabaseWriter db;
+    db.titleText.push_back('`');  // one empty title, one empty keyword entry
+    const std::string empty = writer::LzmaAlone("");
+    while (db.pages.Count() < kSubjectIndexPage) db.RawPage(empty);
+    db.RawPage(RunStream(byte));
+    db.WriteTo(path.string());
 }
 
 }  // namespace
