@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "store_fixture.h"
 #include "database_writer.h"
@@ -59,6 +61,49 @@ TEST_F(WorkingFolderCleanUp, SparesTheKeptNamesFoldersAndWhatTheListingLeavesOut
         EXPECT_EQ(expected, Entries());
         EXPECT_EQ("tomevia.css", ReadAll(WorkingFolder() / "tomevia.css"));
         EXPECT_TRUE(fs::exists(WorkingFolder() / "sub" / "5.htm"));
+    }
+}
+
+// The names in the order the folder lists them.
+std::vector<std::string> ListingOrder(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// A link to b.txt that the folder lists after b.txt itself; the order is the file system's,
+// so names and creation orders are tried until one gives it.
+fs::path LinkListedAfterItsTarget(const fs::path& folder) {
+    const fs::path target = folder / "b.txt";
+    for (int i = 0; i < 64; ++i) {
+        const fs::path link = folder / ("a" + std::to_string(i) + ".lnk");
+        for (bool targetFirst : {true, false}) {
+            if (targetFirst) WriteAll(target, "target");
+            fs::create_symlink(target.filename(), link);
+            if (!targetFirst) WriteAll(target, "target");
+            const std::vector<std::string> order = ListingOrder(folder);
+            if (std::find(order.begin(), order.end(), "b.txt") < std::find(order.begin(), order.end(), link.filename()))
+                return link;
+            fs::remove(link);
+            fs::remove(target);
+        }
+    }
+    return {};
+}
+
+TEST_F(WorkingFolderCleanUp, DeletesEachEntryAsTheListingYieldsIt) {
+    // Once b.txt is gone, the link listed after it dangles: TomeviaL's listing leaves it out,
+    // TomeviaW's deletes it as any other name.
+    for (ProgramKind program : {ProgramKind::TomeviaL, ProgramKind::TomeviaW}) {
+        SCOPED_TRACE(Program::Of(program).name);
+        TomeviaStore& s = Open(DatabaseWriter{}, Program::Of(program));
+        fs::remove_all(WorkingFolder());
+        fs::create_directories(WorkingFolder());
+        const fs::path link = LinkListedAfterItsTarget(WorkingFolder());
+        ASSERT_FALSE(link.empty()) << "no name made the folder list the link after its target";
+        s.Tomevia_CleanUp(false);
+        EXPECT_FALSE(fs::exists(WorkingFolder() / "b.txt"));
+        EXPECT_EQ(program == ProgramKind::TomeviaL, fs::is_symlink(fs::symlink_status(link)));
     }
 }
 
