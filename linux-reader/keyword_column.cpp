@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 
 #include "keyword_filter.h"
 
@@ -11,6 +12,9 @@ namespace folivane::linux_reader {
 
 KeywordColumn::KeywordColumn(QLineEdit* filter, QComboBox* mode, QListView* list, QObject* parent)
     : QObject(parent), filter_(filter), mode_(mode), list_(list), listViewport_(list->viewport()), model_(new KeywordListModel(this)) {
+    // Three lines joined by CR LF, which the form's compiler would not keep.
+    mode_->setToolTip(QStringLiteral("Choose keywords filter option\r\nStart: keywords starts with provided word\r\n"
+                                     "Contain: keywords which contain provided word"));
     list_->setModel(model_);
     listViewport_->installEventFilter(this);
     connect(filter_, &QLineEdit::textChanged, this, &KeywordColumn::FilterChanged);
@@ -47,7 +51,8 @@ std::string KeywordColumn::ChosenKeyword() const {
 
 bool KeywordColumn::eventFilter(QObject* watched, QEvent* event) {
     // Only the pointer is compared: the list may be on its way out when its last events come.
-    if (watched == listViewport_ && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == listViewport_ && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The view selects first; the choice is reported once the event is handled.
         QMetaObject::invokeMethod(this, &KeywordColumn::KeywordChosen, Qt::QueuedConnection);
     }

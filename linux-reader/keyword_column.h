@@ -1,7 +1,7 @@
 #pragma once
-// The keyword column: the filter box, the filter choice and the keyword list below them.
-// It fills the list with the keyword list entries that pass the filter, and reports the
-// keyword chosen by a double click on the list.
+// The keyword column: the filter box, the filter choice with its hint, and the keyword list
+// below them. It fills the list with the keyword list entries that pass the filter, and
+// reports the keyword chosen by a left double click on the list.
 
 #include <QObject>
 #include <string>
@@ -33,7 +33,8 @@ public:
 signals:
     // The filter text or the filter choice changed.
     void FilterChanged();
-    // The list was double-clicked, once the list has selected what lies under the pointer.
+    // The list was double-clicked with the left button, once the list has selected what
+    // lies under the pointer.
     void KeywordChosen();
 
 protected:

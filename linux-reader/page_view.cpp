@@ -34,6 +34,8 @@ bool HoldsWordLongerThan(const QTextDocument& doc, int longest) {
 PageView::PageView(QWidget* parent) : QTextBrowser(parent), blank_(new QTextDocument(this)) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // The panel has no popup menu of its own.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void PageView::ShowPage(const ShownPart& page, TSimpleIpHtml::GetImageX images) {

@@ -1,8 +1,8 @@
 #pragma once
 // The page view: TomeviaL's HTML panel. It shows one page at a time in a document of its
-// own, follows no link itself and shows no hover hints. A left click on a link (pressed and
-// released less than 4 pixels apart) reports the link's target as written in the page, from
-// a queued call once the mouse event is over.
+// own, follows no link itself, and shows no hover hints and no popup menu. A left click on a
+// link (pressed and released less than 4 pixels apart) reports the link's target as written
+// in the page, from a queued call once the mouse event is over.
 
 #include <QPoint>
 #include <QTextBrowser>

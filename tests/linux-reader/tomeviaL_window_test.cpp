@@ -73,6 +73,37 @@ void SelectRow(TForm_Main& w, int row) {
     list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// The targets of the links of the page on show, in page order.
+QStringList Links(QTextBrowser* panel) {
+    QStringList links;
+    for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (const QString href = fragment.fragment().charFormat().anchorHref(); !href.isEmpty()) links << href;
+    return links;
+}
+
+const QColor kPicture(40, 200, 60);   // the database's image 0
+const QColor kOutside(230, 20, 20);   // pictures outside the working folder
+constexpr QSize kPictureSize(40, 30);
+
+bool Near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16 && std::abs(a.blue() - b.blue()) <= 16;
+}
+
+// What the panel draws in the middle of where the n-th image of its page begins.
+QColor ShownInImage(QTextBrowser* panel, int n) {
+    for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (!fragment.fragment().charFormat().isImageFormat() || n-- > 0) continue;
+            QTextCursor cursor(panel->document());
+            cursor.setPosition(fragment.fragment().position());
+            const QPoint middle = panel->cursorRect(cursor).topLeft() + QPoint(kPictureSize.width() / 2, kPictureSize.height() / 2);
+            return panel->viewport()->grab().toImage().pixelColor(middle);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class TomeviaLWindowTest : public QObject {
@@ -87,8 +118,11 @@ private slots:
     void pageShowsNoHoverHints();
     void hotClickTakesTheFileNamePart_data();
     void hotClickTakesTheFileNamePart();
-    void imagesComeOnlyFromTheWorkingFolder_data();
-    void imagesComeOnlyFromTheWorkingFolder();
+    void panelShowsPicturesOnlyFromTheWorkingFolder_data();
+    void panelShowsPicturesOnlyFromTheWorkingFolder();
+    void pageKeepsItsPicturesWhileOnShow_data();
+    void pageKeepsItsPicturesWhileOnShow();
+    void pageHasNoPopupMenu();
     void missingPageFileShowsTheOpenErrorBox();
     void missingDatabaseEndsTheProgram();
     void filterModes_data();
@@ -96,6 +130,8 @@ private slots:
     void shortFilterTextKeepsTheList();
     void keywordPageBytes_data();
     void keywordPageBytes();
+    void onlyALeftDoubleClickOpensTheKeywordPage_data();
+    void onlyALeftDoubleClickOpensTheKeywordPage();
     void keywordPageWithoutTitleShowsErrorOnSearching();
     void declaredCharsetIsHonoured();
     void shownPartOfAPageFile_data();
@@ -132,9 +168,9 @@ void TomeviaLWindowTest::firstShowing() {
     QCOMPARE(ui.Button_Subject->toolTip(), QStringLiteral("Go to Subject Index"));
     QCOMPARE(ui.Button_Keyword->toolTip(), QStringLiteral("Go to an random document"));
     QCOMPARE(ui.Edit_Keywords->toolTip(), QStringLiteral("Filter keywords"));
-    QCOMPARE(ui.Combo_Keywords->toolTip().split('\n'),
-             (QStringList{"Choose keywords filter option", "Start: keywords starts with provided word",
-                          "Contain: keywords which contain provided word"}));
+    QCOMPARE(ui.Combo_Keywords->toolTip(), QStringLiteral("Choose keywords filter option\r\n"
+                                                          "Start: keywords starts with provided word\r\n"
+                                                          "Contain: keywords which contain provided word"));
     QVERIFY(ui.ListBox->toolTip().isEmpty());
 
     // Places of the left column.
@@ -242,7 +278,8 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     const QPoint start = panel->cursorRect(cursor).center();
     QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, start);
     QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
-    QTest::qWait(50);
+    // A click is reported from a queued call: once the queue is empty, none was.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(w.Store().CurrentPage(), std::string("12.htm"));
 }
 
@@ -299,30 +336,94 @@ void TomeviaLWindowTest::hotClickTakesTheFileNamePart() {
     }
 }
 
-void TomeviaLWindowTest::imagesComeOnlyFromTheWorkingFolder_data() {
-    QTest::addColumn<QString>("url");
+void TomeviaLWindowTest::panelShowsPicturesOnlyFromTheWorkingFolder_data() {
+    QTest::addColumn<QString>("src");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("written image") << "3.jpg" << true;
-    QTest::newRow("leading zeros") << "003.jpg" << false;
-    QTest::newRow("other case") << "3.JPG" << false;
-    QTest::newRow("folder part") << "images/3.jpg" << false;
+    QTest::newRow("written image") << "0.jpg" << true;
+    QTest::newRow("leading zeros") << "000.jpg" << false;
+    QTest::newRow("other case") << "0.JPG" << false;
+    QTest::newRow("folder part") << "images/0.jpg" << false;
     QTest::newRow("outside the folder") << "../outside.jpg" << false;
-    QTest::newRow("absolute") << "/tmp/outside.jpg" << false;
+    QTest::newRow("absolute") << "{program}/outside.jpg" << false;
+    QTest::newRow("the current folder's") << "outside.jpg" << false;
     QTest::newRow("no image") << "help.html" << false;
     QTest::newRow("missing") << "2.jpg" << false;
 }
 
-void TomeviaLWindowTest::imagesComeOnlyFromTheWorkingFolder() {
-    QFETCH(QString, url);
+void TomeviaLWindowTest::panelShowsPicturesOnlyFromTheWorkingFolder() {
+    // The page's first image is written, so that 0.jpg is in the working folder; the second
+    // is the source under test. Pictures of that name wait outside the working folder.
+    QFETCH(QString, src);
     QFETCH(bool, picture);
     WindowFixture f;
+    src.replace("{program}", f.ProgramDir());
+    QImage outside(kPictureSize, QImage::Format_RGB32);
+    outside.fill(kOutside);
+    QDir(f.Cwd()).mkpath("images");
+    for (const QString& path : {f.ProgramDir() + "/outside.jpg", f.Cwd() + "/outside.jpg", f.Cwd() + "/../outside.jpg",
+                                f.Cwd() + "/images/0.jpg"})
+        QVERIFY(outside.save(path));
+    DatabaseWriter db;
+    db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p><p><img src=\"" + src.toStdString() + "\"></p></body></html>");
+    db.Image(JpegBytes(kPicture, kPictureSize));
+    TForm_Main& w = f.Start(db);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Store().Tomevia_Navigate("1.htm");
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    QVERIFY(Near(ShownInImage(panel, 0), kPicture));
+    const QColor shown = ShownInImage(panel, 1);
+    if (picture) QVERIFY(Near(shown, kPicture));
+    else QVERIFY2(!Near(shown, kOutside) && !Near(shown, kPicture), qPrintable(shown.name()));
+}
+
+void TomeviaLWindowTest::pageKeepsItsPicturesWhileOnShow_data() {
+    QTest::addColumn<QString>("href");
+    QTest::newRow("outside page") << "x.html";
+    QTest::newRow("mail") << "mailto:someone@example.org";
+    QTest::newRow("place in the page") << "#part";
+}
+
+void TomeviaLWindowTest::pageKeepsItsPicturesWhileOnShow() {
+    // A link that names no page cleans the working folder and shows the error box; the page
+    // stays on show with its picture, also when it is laid out and painted again.
+    QFETCH(QString, href);
+    WindowFixture f;
+    DatabaseWriter db;
+    db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p></body></html>");
+    db.Image(JpegBytes(kPicture, kPictureSize));
+    TForm_Main& w = f.Start(db);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Store().Tomevia_Navigate("1.htm");
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    QVERIFY(Near(ShownInImage(panel, 0), kPicture));
+    w.HtmlPanelHotClick(href);
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    QVERIFY(!QFile::exists(f.WorkingFolder() + "0.jpg"));
+    w.resize(w.width() + 40, w.height() + 40);
+    QTRY_COMPARE(panel->width(), w.width() - 149);
+    QVERIFY(Near(ShownInImage(panel, 0), kPicture));
+}
+
+void TomeviaLWindowTest::pageHasNoPopupMenu() {
+    WindowFixture f;
     TForm_Main& w = f.Start(Sample());
-    QImage outside(4, 4, QImage::Format_RGB32);
-    outside.fill(Qt::red);
-    outside.save(f.ProgramDir() + "/outside.jpg");
-    outside.save("/tmp/outside.jpg");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Store().Tomevia_Navigate("12.htm");
-    QCOMPARE(!TForm_Main::HtmlGetImageX(f.WorkingFolder(), url).isNull(), picture);
+    QTextBrowser* panel = w.Form().HtmlPanel;
+    for (QContextMenuEvent::Reason reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        QContextMenuEvent request(reason, QPoint(10, 10), panel->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(panel->viewport(), &request);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    // The filter box keeps the system's own editing menu.
+    QLineEdit* filter = w.Form().Edit_Keywords;
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), filter->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(filter, &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
 }
 
 void TomeviaLWindowTest::missingPageFileShowsTheOpenErrorBox() {
@@ -398,22 +499,29 @@ void TomeviaLWindowTest::keywordPageBytes_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("links");
     const QByteArray opening = "<html><body><center><h1>Folivane</h1></center>";
     QTest::newRow("two pages") << "alpha" << 0
-                               << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n";
+                               << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n"
+                               << "Folivane\nTitle 12\nTitle 2537\n" << QStringList{"12.htm", "2537.htm"};
     QTest::newRow("repeated page") << "alphabet" << 0
                                    << opening + " <a href=\"7.htm\">Title 7</a><br>\n <a href=\"3.htm\">Title 3</a><br>\n"
-                                                " <a href=\"7.htm\">Title 7</a><br>\n";
-    QTest::newRow("no pages") << "beta" << 0 << opening + "\n";
+                                                " <a href=\"7.htm\">Title 7</a><br>\n"
+                                   << "Folivane\nTitle 7\nTitle 3\nTitle 7\n" << QStringList{"7.htm", "3.htm", "7.htm"};
+    QTest::newRow("no pages") << "beta" << 0 << opening + "\n" << "Folivane " << QStringList{};
     // The second "alpha" entry shows in the list, but the first one decides.
     QTest::newRow("duplicate entry") << "alpha" << 2
-                                     << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n";
+                                     << opening + " <a href=\"12.htm\">Title 12</a><br>\n <a href=\"2537.htm\">Title 2537</a><br>\n"
+                                     << "Folivane\nTitle 12\nTitle 2537\n" << QStringList{"12.htm", "2537.htm"};
 }
 
 void TomeviaLWindowTest::keywordPageBytes() {
     QFETCH(QString, filter);
     QFETCH(int, row);
     QFETCH(QByteArray, page);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, links);
     WindowFixture f;
     TForm_Main& w = f.Start(Sample());
     w.show();
@@ -425,10 +533,37 @@ void TomeviaLWindowTest::keywordPageBytes() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
     QTRY_COMPARE(ReadFile(f.WorkingFolder() + "search.html"), page);
     QVERIFY(f.boxes.empty());
-    QVERIFY(w.Form().HtmlPanel->toPlainText().contains("Folivane"));
+    // The panel shows the keyword page: its text and its result links.
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
+    QCOMPARE(Links(w.Form().HtmlPanel), links);
     // Navigating keeps the search page.
     w.Form().Button_Subject->click();
     QVERIFY(QFile::exists(f.WorkingFolder() + "search.html"));
+}
+
+void TomeviaLWindowTest::onlyALeftDoubleClickOpensTheKeywordPage_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("left") << Qt::LeftButton << true;
+    QTest::newRow("right") << Qt::RightButton << false;
+    QTest::newRow("middle") << Qt::MiddleButton << false;
+}
+
+void TomeviaLWindowTest::onlyALeftDoubleClickOpensTheKeywordPage() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Form().Edit_Keywords->setText("alphabet");
+    SelectRow(w, 0);
+    QListView* list = w.Form().ListBox;
+    QTest::mouseDClick(list->viewport(), button, {}, list->visualRect(list->model()->index(0, 0)).center());
+    // The choice is reported from a queued call: once the queue is empty, it was or never will be.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(QFile::exists(f.WorkingFolder() + "search.html"), opens);
+    QCOMPARE(w.Form().HtmlPanel->toPlainText().contains("Title 3"), opens);
 }
 
 void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {

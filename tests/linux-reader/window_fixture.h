@@ -18,8 +18,8 @@ namespace folivane::linux_reader::testing {
 
 using writer::DatabaseWriter;
 
-inline std::string JpegBytes(QColor colour) {
-    QImage image(8, 8, QImage::Format_RGB32);
+inline std::string JpegBytes(QColor colour, QSize size = {8, 8}) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
