@@ -83,10 +83,10 @@ class HostileDatabase : public BothProgramsTest {
 protected:
     // Everything the run left behind must lie in the working folder or be the scratch file.
     void ExpectNothingOutside() {
-        for (const auto& e : fs::recursive_directory_iterator(root_)) {
+        for (const auto& e : fs::recursive_directory_iterator(Root())) {
             const fs::path p = e.path();
-            if (p == DatabasePath() || p == WorkingFolder() || p.parent_path() == WorkingFolder() || p == programDir_ ||
-                p == cwd_ || p == ScratchFile())
+            if (p == DatabasePath() || p == WorkingFolder() || p.parent_path() == WorkingFolder() || p == ProgramDir() ||
+                p == Cwd() || p == ScratchFile())
                 continue;
             ADD_FAILURE() << "written outside the working folder: " << p;
         }
@@ -136,7 +136,7 @@ TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
             case PageFile::Any: break;
         }
         // "../../x.jpg" ends the image scan: nothing named after it is written anywhere.
-        EXPECT_FALSE(fs::exists(root_ / "x.jpg"));
+        EXPECT_FALSE(fs::exists(Root() / "x.jpg"));
         ExpectNothingOutside();
     }
 }

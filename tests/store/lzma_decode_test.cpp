@@ -236,8 +236,8 @@ TEST(LzmaDecodeStream, CraftedStreamCannotWriteBeyondTheCap) {
 
 class LzmaDecodeFile : public StoreTest {
 protected:
-    std::string In() const { return (cwd_ / "in.lzma").string(); }
-    std::string Out() const { return (cwd_ / "out.htm").string(); }
+    std::string In() const { return (Cwd() / "in.lzma").string(); }
+    std::string Out() const { return (Cwd() / "out.htm").string(); }
 };
 
 TEST_F(LzmaDecodeFile, DecodesOneFileIntoAnother) {
@@ -279,8 +279,8 @@ TEST_F(LzmaDecodeFile, ThrowsWhenAFileCannotBeOpenedOrCreated) {
     WriteAll(In(), LzmaAlone(kShortText));
     {
         SCOPED_TRACE("out file in a missing folder");
-        EXPECT_THROW(LZMA_Decode(In(), (cwd_ / "gone" / "out.htm").string()), std::system_error);
-        EXPECT_FALSE(fs::exists(cwd_ / "gone"));
+        EXPECT_THROW(LZMA_Decode(In(), (Cwd() / "gone" / "out.htm").string()), std::system_error);
+        EXPECT_FALSE(fs::exists(Cwd() / "gone"));
     }
     {
         SCOPED_TRACE("out file is a folder");

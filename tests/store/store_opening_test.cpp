@@ -61,7 +61,7 @@ TEST_P(BothProgramsTest, PathsLieBesideTheProgramWhateverTheCurrentDirectory) {
     db.Page("css").Page("one");
     TomeviaStore& s = Open(db, P());
     EXPECT_EQ(2u, s.PageCount());  // the database beside the program, not one in the current directory
-    EXPECT_EQ((programDir_ / "HTML").string() + "/", s.WorkingFolder());
+    EXPECT_EQ((ProgramDir() / "HTML").string() + "/", s.WorkingFolder());
     EXPECT_TRUE(fs::is_directory(WorkingFolder()));
     EXPECT_TRUE(s.CurrentPage().empty());
     ASSERT_TRUE(s.Titles() && s.Keywords());
@@ -109,15 +109,10 @@ TEST_P(BothProgramsTest, UnreadableDatabaseCleansFirstThenFails) {
     EXPECT_TRUE(window_.opened.empty());
 }
 
-TEST(StoreOpening, AFolderNamedLikeTheDatabaseIsMissingForTomeviaW) {
-    char pattern[] = "/tmp/folivane-test-XXXXXX";
-    fs::path root = mkdtemp(pattern);
-    fs::create_directories(root / "Tomevia.tmv");
-    RecordingWindow window;
-    TomeviaStore s(Program::TomeviaW(), window, (root / "TomeviaW").string());
-    s.Tomevia_Initializate();
-    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window.errorBoxes);
-    fs::remove_all(root);
+TEST_F(StoreTest, AFolderNamedLikeTheDatabaseIsMissingForTomeviaW) {
+    fs::create_directories(DatabasePath());
+    MakeStore(Program::TomeviaW()).Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window_.errorBoxes);
 }
 
 // Short files: each header word takes the bytes there are, zero for the rest.
