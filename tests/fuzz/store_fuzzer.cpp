@@ -1,12 +1,15 @@
 // Opens a fuzzed "Tomevia.tmv" and runs the store's operations on it as both programs:
 // start-up, navigation to page names taken from the input, the image scan of every
-// decoded page, the list load and the keyword lookup. Nothing may crash, hang, leak or
+// decoded page, the list load and the keyword page of chosen entries. Nothing may crash, hang, leak or
 // write outside the working folder and the scratch file.
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database.h"
@@ -65,13 +68,15 @@ void Exercise(const Program& program, const std::uint8_t* data, std::size_t size
         for (std::size_t i : {std::size_t{2}, std::size_t{3}, count - 1, lastItem,
                               static_cast<std::size_t>(Word(data, size, 0)) % (count + 2)}) {
             if (i >= count) continue;
-            std::string page;
-            for (std::uint16_t k : store.Tomevia_KeywordPages(i)) {
-                try {
-                    AppendResultLine(page, k, store.PageTitle(k));
-                } catch (const std::out_of_range&) {
-                    break;
-                }
+            // The keyword page of that entry's text, as TomeviaL's window frames it.
+            try {
+                const std::optional<std::string> path =
+                    store.SaveKeywordPage((*keywords)[i], [](std::string_view, std::string_view lines) {
+                        return "<html><body>" + std::string(lines);
+                    });
+                if (path && *path != (Folder().WorkingFolder() / kSearchPage).string()) std::abort();
+            } catch (const std::out_of_range&) {
+                // a listed page without a title
             }
         }
     }
