@@ -249,8 +249,9 @@ TEST_P(KeywordPage, OneResultLineAListedPageInStoredOrderTheTitleUnchanged) {
         std::string lines;
     };
     const Case cases[] = {
-        {"duplicates and order kept", {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}, {7, 3, 7},
-         " <a href=\"7.htm\">p7</a><br>\r <a href=\"3.htm\">p3</a><br>\r <a href=\"7.htm\">p7</a><br>\r"},
+        {"duplicates and order kept", {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}, {7, 3, 7, 5},
+         " <a href=\"7.htm\">p7</a><br>\r <a href=\"3.htm\">p3</a><br>\r <a href=\"7.htm\">p7</a><br>\r"
+         " <a href=\"5.htm\">p5</a><br>\r"},
         {"a title as it stands, markup and all", {"", "<b>A & B</b> 100% %s %d \"q\""}, {1},
          " <a href=\"1.htm\"><b>A & B</b> 100% %s %d \"q\"</a><br>\r"},
         {"page 0 with an empty title", {""}, {0}, " <a href=\"0.htm\"></a><br>\r"},
