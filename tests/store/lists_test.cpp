@@ -104,6 +104,7 @@ TEST_P(Lists, TextsBeyondTheEndOfTheFileGiveWhatIsThere) {
         s.Tomevia_Initializate();
         s.Tomevia_SearchInit();
         EXPECT_LT(probe.Bytes(), kAllocationBound);
+        EXPECT_LT(ListBytes(s), kMappingBound);
         EXPECT_EQ(c.titles, Entries(*s.Titles()));
         EXPECT_EQ(c.keywords, Entries(*s.Keywords()));
     }
