@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "lzma_decode.h"
 #include "tomevia_store.h"
 
 namespace folivane::store::testing {
@@ -61,6 +62,10 @@ inline constexpr std::size_t kAllocationBound = std::size_t{1} << 20;
 // Far below the crafted lengths too, and above the mappings of two small lists: each of
 // their four buffers maps at least one 2 MiB huge page.
 inline constexpr std::size_t kMappingBound = std::size_t{16} << 20;
+
+// What the store may go on holding after a crafted database: its lists' mappings, and its
+// decoder's dictionary, which a stream closed by an end marker may take up to the cap.
+inline constexpr std::size_t kHeldBound = 2 * kMappingBound + kMaxDecodedBytes;
 
 // What the store's title and keyword lists map; none before the store is open.
 inline std::size_t ListBytes(const TomeviaStore& s) {
