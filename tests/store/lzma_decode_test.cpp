@@ -171,6 +171,7 @@ TEST(LzmaDecodeStream, StoredSizeDecidesWhereTheDataEnd) {
         SCOPED_TRACE("size larger than the data hold");
         const Decoded d = Decode(stream.substr(0, 5) + SizeBytes(kShortText.size() + 100) + data);
         EXPECT_FALSE(d.ok);
+        EXPECT_FALSE(d.out.empty());
         EXPECT_EQ(kShortText.substr(0, d.out.size()), d.out);
     }
     {
