@@ -86,7 +86,6 @@ public:
     // program's line end; answers its path. Throws std::system_error when it cannot.
     std::string SaveSearchPage(std::string html);
 
-    const Program& program() const { return program_; }
     // Pages in the database, page 0 included; none until the store is open.
     std::uint32_t PageCount() const;
     // The working folder with its trailing separator.
