@@ -1,7 +1,7 @@
 // Opens a fuzzed "Tomevia.tmv" and runs the store's operations on it as both programs:
 // start-up, navigation to page names taken from the input, the image scan of every
-// decoded page, the list load and the keyword page of chosen entries. Nothing may crash, hang, leak or
-// write outside the working folder and the scratch file.
+// decoded page, the list load and the keyword page of chosen entries. Nothing may crash,
+// hang, leak or write outside the working folder and the scratch file.
 
 #include <cstdint>
 #include <cstdlib>

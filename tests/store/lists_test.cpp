@@ -287,7 +287,7 @@ TEST_P(KeywordPage, SavedAsTheSearchPage) {
 // equal entry decides, also one that lists no page.
 TEST_P(KeywordPage, TheFirstEqualEntryFromTheProgramsFirstComparedOn) {
     const bool l = GetParam() == ProgramKind::TomeviaL;
-    // Entry 0 "first" and entry 1 "second" list nothing; entry 2 on list pages 1 to 5.
+    // Entry 0 "first" and entry 1 "second" list nothing; entries 2 to 5 list pages 1 to 4.
     const DatabaseWriter db = KeywordsOf({"p0", "p1", "p2", "p3", "p4", "p5"},
                                          {"first", "second", "apple", "first", "Apple", "second"}, {{1}, {2}, {3}, {4}});
     struct Case {
