@@ -64,7 +64,7 @@ inline constexpr std::size_t kAllocationBound = std::size_t{1} << 20;
 inline constexpr std::size_t kMappingBound = std::size_t{16} << 20;
 
 // What the store may go on holding after a crafted database: its lists' mappings, and its
-// decoder's dictionary, which a stream closed by an end marker may take up to the cap.
+// decoder's dictionary, which a crafted stream may take up to the decode cap.
 inline constexpr std::size_t kHeldBound = 2 * kMappingBound + kMaxDecodedBytes;
 
 // What the store's title and keyword lists map; none before the store is open.
