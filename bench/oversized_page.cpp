@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "database_writer.h"
+#include "program_folder.h"
 
 extern char** environ;
 
@@ -76,26 +77,22 @@ int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : "TomeviaL";
     const bool letters = argc > 2 && std::strcmp(argv[2], "letters") == 0;
 
-    char pattern[] = "/tmp/folivane-oversized-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
-    fs::create_directories(folder / "cwd");
-    WriteDatabase(folder / "Tomevia.tmv", letters ? 'x' : '\0');
-    fs::current_path(folder / "cwd");
+    const folivane::test_support::ProgramFolder folder;
+    WriteDatabase(folder.DatabasePath(), letters ? 'x' : '\0');
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 0);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 
     const std::string window = (fs::canonical("/proc/self/exe").parent_path() / ("oversized_page_" + program)).string();
-    const std::string programPath = (folder / program).string();
+    const std::string programPath = folder.ProgramPath(program);
     char* childArgv[] = {const_cast<char*>(window.c_str()), const_cast<char*>(programPath.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, window.c_str(), nullptr, nullptr, childArgv, environ) != 0) return 1;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    const fs::path pageFile = folder.WorkingFolder() / "2670.htm";
     std::printf("%s: peak resident memory %.0f MiB; page file %.1f MiB\n", program.c_str(), usage.ru_maxrss / 1024.0,
-                fs::exists(folder / "HTML/2670.htm") ? fs::file_size(folder / "HTML/2670.htm") / 1048576.0 : 0.0);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+                fs::exists(pageFile) ? fs::file_size(pageFile) / 1048576.0 : 0.0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "large_database.h"
-#include "silent_window.h"
 #include "tomevia_store.h"
+#include "window_fakes.h"
 
 namespace folivane::bench {
 namespace {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder / "cwd");
     fs::current_path(folder / "cwd");
 
-    folivane::store::SilentWindow window;
+    folivane::test_support::SilentWindow window;
     folivane::store::TomeviaStore store(folivane::store::Program::TomeviaL(), window, (folder / "TomeviaL").string());
     store.Tomevia_Initializate();
 

@@ -19,7 +19,7 @@
 #include "database_argument.h"
 #include "ratio_reporter.h"
 #include "small_pages_database.h"
-#include "silent_window.h"
+#include "window_fakes.h"
 #include "database.h"
 #include "tomevia_store.h"
 
@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 // a file of their own.
 struct Setting {
     fs::path programDir;
-    store::SilentWindow window;
+    test_support::SilentWindow window;
     std::unique_ptr<store::TomeviaStore> store;
     std::unique_ptr<store::Database> database;
     std::unique_ptr<store::TomeviaStore> smallStore;

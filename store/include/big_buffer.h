@@ -6,7 +6,6 @@
 #include <sys/mman.h>
 
 #include <cstddef>
-#include <cstring>
 #include <algorithm>
 #include <new>
 #include <type_traits>
@@ -38,15 +37,10 @@ public:
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     const T& operator[](std::size_t i) const { return data_[i]; }
-    const T& back() const { return data_[size_ - 1]; }
 
     void push_back(T value) {
         if (size_ == capacity_) Reserve(size_ + 1);
         data_[size_++] = value;
-    }
-    void append(const T* values, std::size_t n) {
-        if (n == 0) return;
-        std::memcpy(Grow(n), values, n * sizeof(T));
     }
     // Makes room for n more elements, left uninitialised, and answers where they start.
     T* Grow(std::size_t n) {

@@ -10,7 +10,6 @@ namespace folivane::store {
 enum class ProgramKind { TomeviaL, TomeviaW };
 
 struct Program {
-    ProgramKind kind;
     std::string_view name;
     // Working folder name with its separator; on Linux both programs use "/".
     std::string_view workingFolder;

@@ -24,8 +24,6 @@ public:
     // Like operator[], but an index beyond the list throws std::out_of_range.
     std::string_view At(std::size_t i) const;
 
-    void Add(std::string_view entry);
-
     // Adds prefix followed by up to count bytes that fill writes in place (it answers how
     // many it wrote), split into entries at every grave accent. The text after the last
     // accent is added as the last entry.

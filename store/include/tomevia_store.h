@@ -75,8 +75,9 @@ public:
 
     // The keyword page: finds the first keyword list entry that equals the keyword, from
     // the program's first compared entry on and lower-cased where the program says so;
-    // gathers a result line for every page listed for it, in stored order; and saves
-    // page(keyword, lines) as the search page. Answers the page's path, or nothing when no
+    // gathers a result line for every page k listed for it, in stored order (a blank, a
+    // link to k.htm whose text is k's title, unchanged and unescaped, "<br>" and a carriage
+    // return); and saves page(keyword, lines) as the search page. Answers the page's path, or nothing when no
     // entry equals the keyword. A page without a title throws std::out_of_range, a page
     // that cannot be saved std::system_error.
     std::optional<std::string> SaveKeywordPage(std::string_view keyword, const KeywordPageText& page);
@@ -85,7 +86,6 @@ public:
     // program's line end; answers its path. Throws std::system_error when it cannot.
     std::string SaveSearchPage(std::string html);
 
-    const Program& program() const { return program_; }
     // Pages in the database, page 0 included; none until the store is open.
     std::uint32_t PageCount() const;
     // The working folder with its trailing separator.
@@ -117,9 +117,5 @@ private:
     std::optional<StringList> List_Titles;
     std::optional<StringList> List_Keywords;
 };
-
-// Replaces t by its result line for page k: t, a blank, a link to k.htm whose text is the
-// title (unchanged, unescaped), "<br>" and a carriage return.
-void AppendResultLine(std::string& t, std::uint32_t k, std::string_view title);
 
 }  // namespace folivane::store

@@ -32,12 +32,6 @@ char* PutResultLine(char* out, std::uint32_t k, std::string_view title) {
 
 }  // namespace
 
-void AppendResultLine(std::string& t, std::uint32_t k, std::string_view title) {
-    const std::size_t at = t.size();
-    t.resize(at + kLineFrame + title.size());
-    t.resize(static_cast<std::size_t>(PutResultLine(t.data() + at, k, title) - t.data()));
-}
-
 std::optional<std::string> TomeviaStore::SaveKeywordPage(std::string_view keyword, const KeywordPageText& page) {
     if (!List_Keywords) return std::nullopt;
     const std::string sKeyword = program_.lowerCasesKeyword ? LowerAscii(keyword) : std::string(keyword);

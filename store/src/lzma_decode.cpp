@@ -55,7 +55,9 @@ private:
 
 }  // namespace
 
-LzmaDecoder::LzmaDecoder() : in_(new char[kChunk]), out_(new char[kChunk]) {}
+LzmaDecoder::LzmaDecoder(const lzma_allocator* allocator) : in_(new char[kChunk]), out_(new char[kChunk]) {
+    strm_.allocator = allocator;
+}
 
 LzmaDecoder::~LzmaDecoder() { lzma_end(&strm_); }
 

@@ -29,7 +29,8 @@ public:
     // Takes the next run of decoded bytes.
     using Sink = std::function<void(const char* bytes, std::size_t n)>;
 
-    LzmaDecoder();
+    // liblzma takes its memory through allocator when one is given, from malloc otherwise.
+    explicit LzmaDecoder(const lzma_allocator* allocator = nullptr);
     ~LzmaDecoder();
     LzmaDecoder(const LzmaDecoder&) = delete;
     LzmaDecoder& operator=(const LzmaDecoder&) = delete;

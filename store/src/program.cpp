@@ -6,7 +6,6 @@ namespace folivane::store {
 
 const Program& Program::TomeviaL() {
     static const Program p{
-        .kind = ProgramKind::TomeviaL,
         .name = "TomeviaL",
         .workingFolder = "HTML/",
         .statusTexts = true,
@@ -25,7 +24,6 @@ const Program& Program::TomeviaL() {
 
 const Program& Program::TomeviaW() {
     static const Program p{
-        .kind = ProgramKind::TomeviaW,
         .name = "TomeviaW",
         .workingFolder = "HTML/",
         .statusTexts = false,

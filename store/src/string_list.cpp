@@ -32,10 +32,4 @@ void StringList::CloseEntries(std::size_t from) {
     ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
 }
 
-void StringList::Add(std::string_view entry) {
-    const std::size_t start = OpenEntry(entry.size());
-    if (!entry.empty()) std::memcpy(chars_.data() + start, entry.data(), entry.size());
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
-}
-
 }  // namespace folivane::store

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database_writer.h"
+#include "whole_file.h"
 
 namespace folivane::store {
 namespace {
@@ -43,11 +44,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
-    auto write = [&](const std::string& name, const std::string& bytes) {
-        FILE* f = std::fopen((dir / name).c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    };
+    auto write = [&dir](const std::string& name, const std::string& bytes) { folivane::test_support::WriteAll(dir / name, bytes); };
 
     const DatabaseWriter sound = Sound();
     const std::string bytes = sound.Bytes();

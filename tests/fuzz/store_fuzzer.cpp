@@ -1,47 +1,43 @@
 // Opens a fuzzed "Tomevia.tmv" and runs the store's operations on it as both programs:
 // start-up, navigation to page names taken from the input, the image scan of every
-// decoded page, the list load and the keyword lookup. Nothing may crash, hang, leak or
-// write outside the working folder and the scratch file.
-
-#include <unistd.h>
+// decoded page, the list load and the keyword page of chosen entries. Nothing may crash,
+// hang, leak or write outside the working folder and the scratch file.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "silent_window.h"
 #include "database.h"
+#include "program_folder.h"
 #include "tomevia_store.h"
+#include "whole_file.h"
+#include "window_fakes.h"
 
 namespace folivane::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& Root() {
-    static fs::path root = [] {
-        char pattern[] = "/tmp/folivane-fuzz-XXXXXX";
-        fs::path p = mkdtemp(pattern);
-        fs::create_directories(p / "reader");
-        fs::create_directories(p / "cwd");
-        fs::current_path(p / "cwd");
-        return p;
-    }();
-    return root;
+// One program folder for the whole run, removed when the fuzzer ends.
+const test_support::ProgramFolder& Folder() {
+    static const test_support::ProgramFolder folder;
+    return folder;
 }
 
 // Only the database, the working folder and the scratch file may exist.
 void CheckNothingEscaped() {
-    for (const auto& e : fs::directory_iterator(Root() / "reader"))
-        if (e.path().filename() != "Tomevia.tmv" && e.path().filename() != "HTML") std::abort();
-    for (const auto& e : fs::directory_iterator(Root() / "cwd"))
-        if (e.path().filename() != "temp.dat") std::abort();
-    for (const auto& e : fs::directory_iterator(Root()))
-        if (e.path().filename() != "reader" && e.path().filename() != "cwd") std::abort();
+    const test_support::ProgramFolder& f = Folder();
+    for (const auto& e : fs::directory_iterator(f.ProgramDir()))
+        if (e.path() != f.DatabasePath() && e.path() != f.WorkingFolder()) std::abort();
+    for (const auto& e : fs::directory_iterator(f.Cwd()))
+        if (e.path() != f.ScratchFile()) std::abort();
+    for (const auto& e : fs::directory_iterator(f.Root()))
+        if (e.path() != f.ProgramDir() && e.path() != f.Cwd()) std::abort();
 }
 
 std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
@@ -51,8 +47,8 @@ std::uint32_t Word(const std::uint8_t* data, std::size_t size, std::size_t at) {
 }
 
 void Exercise(const Program& program, const std::uint8_t* data, std::size_t size) {
-    SilentWindow window;
-    TomeviaStore store(program, window, (Root() / "reader" / std::string(program.name)).string());
+    test_support::SilentWindow window;
+    TomeviaStore store(program, window, Folder().ProgramPath(program.name));
     store.Tomevia_Initializate();
     store.Tomevia_SearchInit();
 
@@ -67,18 +63,20 @@ void Exercise(const Program& program, const std::uint8_t* data, std::size_t size
 
     if (const StringList* keywords = store.Keywords()) {
         // The last entry that selects an item of the keyword head, and the first beyond it.
-        const std::size_t lastItem = std::size_t{Database((Root() / "reader" / "Tomevia.tmv").string()).header.cKey} + 1;
+        const std::size_t lastItem = std::size_t{Database(Folder().DatabasePath().string()).header.cKey} + 1;
         const std::size_t count = keywords->Count();
         for (std::size_t i : {std::size_t{2}, std::size_t{3}, count - 1, lastItem,
                               static_cast<std::size_t>(Word(data, size, 0)) % (count + 2)}) {
             if (i >= count) continue;
-            std::string page;
-            for (std::uint16_t k : store.Tomevia_KeywordPages(i)) {
-                try {
-                    AppendResultLine(page, k, store.PageTitle(k));
-                } catch (const std::out_of_range&) {
-                    break;
-                }
+            // The keyword page of that entry's text, as TomeviaL's window frames it.
+            try {
+                const std::optional<std::string> path =
+                    store.SaveKeywordPage((*keywords)[i], [](std::string_view, std::string_view lines) {
+                        return "<html><body>" + std::string(lines);
+                    });
+                if (path && *path != (Folder().WorkingFolder() / kSearchPage).string()) std::abort();
+            } catch (const std::out_of_range&) {
+                // a listed page without a title
             }
         }
     }
@@ -90,16 +88,13 @@ void Exercise(const Program& program, const std::uint8_t* data, std::size_t size
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace folivane::store;
     namespace fs = std::filesystem;
-    const fs::path db = Root() / "reader" / "Tomevia.tmv";
-    {
-        std::ofstream out(db, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const folivane::test_support::ProgramFolder& folder = Folder();
+    folivane::test_support::WriteAll(folder.DatabasePath(), std::string_view(reinterpret_cast<const char*>(data), size));
     Exercise(Program::TomeviaL(), data, size);
     Exercise(Program::TomeviaW(), data, size);
     CheckNothingEscaped();
     std::error_code ignored;
-    fs::remove_all(Root() / "reader" / "HTML", ignored);
-    fs::remove(Root() / "cwd" / "temp.dat", ignored);
+    fs::remove_all(folder.WorkingFolder(), ignored);
+    fs::remove(folder.ScratchFile(), ignored);
     return 0;
 }

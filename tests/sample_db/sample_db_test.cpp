@@ -2,19 +2,19 @@
 // read it. The expectations name FOLDOC entries, so they hold for dict-foldoc's text.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "names.h"
+#include "program_folder.h"
 #include "tomevia_store.h"
+#include "whole_file.h"
+#include "window_fakes.h"
 
 namespace folivane::sample_db {
 namespace {
@@ -22,18 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using store::Program;
 using store::TomeviaStore;
-
-struct QuietWindow : store::WindowCalls {
-    std::vector<std::string> errorBoxes;
-    void Tomevia_OpenHTMLFile(const std::string&) override {}
-    void ShowErrorBox(const std::string& s) override { errorBoxes.push_back(s); }
-    void RequestEnd() override {}
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test_support::ReadAll;
 
 std::string Escaped(std::string_view s) {
     std::string out;
@@ -55,33 +44,17 @@ bool IsJpeg(const std::string& bytes) {
 
 // The database copied into a program folder of its own, the current directory (where
 // "temp.dat" goes) moved to another.
-class SampleDatabaseTest : public ::testing::Test {
+class SampleDatabaseTest : public ::testing::Test, protected test_support::ProgramFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/folivane-sample-XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::create_directories(root_ / "reader");
-        fs::create_directories(root_ / "cwd");
-        fs::copy_file(SAMPLE_DATABASE, root_ / "reader" / store::kDatabaseName);
-        oldCwd_ = fs::current_path();
-        fs::current_path(root_ / "cwd");
-    }
-
-    void TearDown() override {
-        fs::current_path(oldCwd_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { fs::copy_file(SAMPLE_DATABASE, DatabasePath()); }
 
     TomeviaStore& Open(const Program& program = Program::TomeviaL()) {
-        store_ = std::make_unique<TomeviaStore>(program, window_, (root_ / "reader" / std::string(program.name)).string());
+        store_ = std::make_unique<TomeviaStore>(program, window_, ProgramPath(program.name));
         store_->Tomevia_Initializate();
         EXPECT_TRUE(window_.errorBoxes.empty());
         store_->Tomevia_SearchInit();
         return *store_;
     }
-
-    fs::path WorkingFolder() const { return root_ / "reader" / "HTML"; }
 
     // Decodes page n as a link to it would.
     std::string Navigate(std::uint32_t n) {
@@ -112,8 +85,7 @@ protected:
         return images;
     }
 
-    fs::path root_, oldCwd_;
-    QuietWindow window_;
+    test_support::RecordingWindow window_;
     std::unique_ptr<TomeviaStore> store_;
 };
 

@@ -1,5 +1,8 @@
 #include "allocation_probe.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,6 +11,17 @@ namespace folivane::store::testing {
 namespace {
 std::atomic<bool> armed{false};
 std::atomic<std::size_t> largest{0};
+
+// The first figure of /proc/self/statm: the pages the process has mapped.
+std::size_t AddressSpaceBytes() {
+    char text[64] = {};
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::read(fd, text, sizeof text - 1);
+        ::close(fd);
+    }
+    return std::strtoull(text, nullptr, 10) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
 }  // namespace
 
 LargestAllocation::LargestAllocation() {
@@ -18,6 +32,24 @@ LargestAllocation::LargestAllocation() {
 LargestAllocation::~LargestAllocation() { armed = false; }
 
 std::size_t LargestAllocation::Bytes() const { return largest; }
+
+LargestLzmaAllocation::LargestLzmaAllocation() : hook_{&Allocate, &Free, this} {}
+
+// The request is noted before malloc, so one too large to succeed still counts.
+void* LargestLzmaAllocation::Allocate(void* self, std::size_t count, std::size_t size) {
+    auto& probe = *static_cast<LargestLzmaAllocation*>(self);
+    if (count * size > probe.largest_) probe.largest_ = count * size;
+    return std::malloc(count * size);
+}
+
+void LargestLzmaAllocation::Free(void*, void* block) { std::free(block); }
+
+AddressSpaceGrowth::AddressSpaceGrowth() : start_(AddressSpaceBytes()) {}
+
+std::size_t AddressSpaceGrowth::Bytes() const {
+    const std::size_t now = AddressSpaceBytes();
+    return now > start_ ? now - start_ : 0;
+}
 
 }  // namespace folivane::store::testing
 

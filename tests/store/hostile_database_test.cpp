@@ -42,8 +42,8 @@ std::string Patched(const DatabaseWriter& db, std::size_t offset, std::string_vi
     return file;
 }
 
-// Any: the counts move the sections, so the page is whatever the decoder makes of the
-// bytes found there.
+// Prefix: a leading part of the page, not empty. Any: the counts move the sections, so the
+// page is whatever the decoder makes of the bytes found there.
 enum class PageFile { Absent, Empty, Whole, Prefix, Any };
 
 struct Case {
@@ -69,6 +69,7 @@ const Case kCases[] = {
     {"decreasing page offsets", [] { auto db = Base(); db.pages.head[3] = db.pages.head[2] - 3; return db.Bytes(); }, "2.htm",
      PageFile::Empty},
     {"dictionary of 4 GiB", [] { return Patched(Base(), 1, "\xFF\xFF\xFF\xFF"); }, "2.htm", PageFile::Empty},
+    {"dictionary of 2 GiB - 1", [] { return Patched(Base(), 1, "\xFF\xFF\xFF\x7F"); }, "2.htm", PageFile::Whole},
     {"properties byte 225", [] { return Patched(Base(), 0, "\xE1"); }, "2.htm", PageFile::Empty},
     {"lc = 8", [] { return Patched(Base(), 0, "\x08"); }, "2.htm", PageFile::Empty},
     {"size larger than the data", [] { return Patched(Base(), 8, "\x01"); }, "2.htm", PageFile::Prefix},
@@ -81,26 +82,15 @@ const Case kCases[] = {
 
 class HostileDatabase : public BothProgramsTest {
 protected:
-    // Everything the run left behind must lie in the working folder or be the scratch file.
-    void ExpectNothingOutside() {
-        for (const auto& e : fs::recursive_directory_iterator(root_)) {
-            const fs::path p = e.path();
-            if (p == DatabasePath() || p == WorkingFolder() || p.parent_path() == WorkingFolder() || p == programDir_ ||
-                p == cwd_ || p == ScratchFile())
-                continue;
-            ADD_FAILURE() << "written outside the working folder: " << p;
-        }
-    }
-};
-
-TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
+    // One case, start-up to navigation; a failed ASSERT ends this case alone.
+    void Run(const Case& c) {
         std::error_code ignored;
         fs::remove_all(WorkingFolder(), ignored);
         const std::string file = c.file();
         WriteAll(DatabasePath(), file);
 
+        store_.reset();
+        const AddressSpaceGrowth growth;
         LargestAllocation probe;
         TomeviaStore& s = MakeStore(P());
         s.Tomevia_Initializate();
@@ -109,9 +99,13 @@ TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
         window_ = RecordingWindow{};
         s.Tomevia_Navigate(c.page);
         EXPECT_LT(probe.Bytes(), kAllocationBound);
-        if (s.Titles()) {
-            EXPECT_LT(s.Titles()->MemoryBytes() + s.Keywords()->MemoryBytes(), file.size() + (16u << 20));
-        }
+        EXPECT_LT(ListBytes(s), kMappingBound);
+        // Seen while the store still holds its lists and its decoder's memory.
+        EXPECT_LT(growth.Bytes(), kHeldBound);
+
+        // "../../x.jpg" ends the image scan: nothing named after it is written anywhere.
+        EXPECT_FALSE(fs::exists(Root() / "x.jpg"));
+        ExpectNothingOutside();
 
         // The window is asked for one path, inside the working folder.
         ASSERT_EQ(1u, window_.opened.size());
@@ -129,15 +123,31 @@ TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
             case PageFile::Whole: EXPECT_EQ(kPage1, ReadAll(pageFile)); break;
             case PageFile::Prefix: {
                 const std::string got = ReadAll(pageFile);
+                EXPECT_FALSE(got.empty());
                 EXPECT_EQ(kPage1.substr(0, got.size()), got);
                 EXPECT_LE(got.size(), kPage1.size());
                 break;
             }
             case PageFile::Any: break;
         }
-        // "../../x.jpg" ends the image scan: nothing named after it is written anywhere.
-        EXPECT_FALSE(fs::exists(root_ / "x.jpg"));
-        ExpectNothingOutside();
+    }
+
+    // Everything the run left behind must lie in the working folder or be the scratch file.
+    void ExpectNothingOutside() {
+        for (const auto& e : fs::recursive_directory_iterator(Root())) {
+            const fs::path p = e.path();
+            if (p == DatabasePath() || p == WorkingFolder() || p.parent_path() == WorkingFolder() || p == ProgramDir() ||
+                p == Cwd() || p == ScratchFile())
+                continue;
+            ADD_FAILURE() << "written outside the working folder: " << p;
+        }
+    }
+};
+
+TEST_P(HostileDatabase, NothingEscapesAndNothingExplodes) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Run(c);
     }
 }
 

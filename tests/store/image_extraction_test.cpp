@@ -92,7 +92,7 @@ TEST_F(ImageExtraction, ScanWritesTheImagesThatTheTagsName) {
 TEST_F(ImageExtraction, SourcesWithAFolderPartWriteNothingOutside) {
     const std::set<std::string> outsideBefore = [&] {
         std::set<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(root_)) names.insert(e.path().string());
+        for (const auto& e : fs::recursive_directory_iterator(Root())) names.insert(e.path().string());
         return names;
     }();
     for (const char* page : {"<img src=\"../../x.jpg\">", "<img src=\"../5.jpg\">", "<img src=\"/tmp/5.jpg\">",
@@ -101,7 +101,7 @@ TEST_F(ImageExtraction, SourcesWithAFolderPartWriteNothingOutside) {
         store_->Tomevia_DownloadImages(page);
         EXPECT_TRUE(Images().empty());
         std::set<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(root_)) names.insert(e.path().string());
+        for (const auto& e : fs::recursive_directory_iterator(Root())) names.insert(e.path().string());
         EXPECT_EQ(outsideBefore, names);
     }
 }

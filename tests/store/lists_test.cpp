@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace folivane::store::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 std::vector<std::string> Entries(const StringList& list) {
@@ -101,6 +104,7 @@ TEST_P(Lists, TextsBeyondTheEndOfTheFileGiveWhatIsThere) {
         s.Tomevia_Initializate();
         s.Tomevia_SearchInit();
         EXPECT_LT(probe.Bytes(), kAllocationBound);
+        EXPECT_LT(ListBytes(s), kMappingBound);
         EXPECT_EQ(c.titles, Entries(*s.Titles()));
         EXPECT_EQ(c.keywords, Entries(*s.Keywords()));
     }
@@ -202,34 +206,133 @@ TEST_F(PageTitles, NoTitleBeforeTheListsAreLoaded) {
     EXPECT_THROW(s.PageTitle(0), std::out_of_range);
 }
 
-TEST(ResultLine, AppendsOneLinkWithTheTitleUnchanged) {
+// A database whose keyword list holds keywords[0], keywords[1] and so on, entry 2 on each
+// listing pages[entry - 2]; page k is titled titles[k].
+DatabaseWriter KeywordsOf(const std::vector<std::string>& titles, const std::vector<std::string>& keywords,
+                          const std::vector<std::vector<std::uint16_t>>& pages) {
+    DatabaseWriter db;
+    std::vector<std::string> titleEntries{""};
+    titleEntries.insert(titleEntries.end(), titles.begin(), titles.end());
+    // The trailing accent leaves keyword entry 0 to the keyword text alone.
+    db.titleText = JoinEntries(titleEntries) + "`";
+    db.keywordText = JoinEntries(keywords);
+    for (const auto& listed : pages) db.Keyword(listed);
+    return db;
+}
+
+// What the store hands the page text, and what it answers.
+struct KeywordPageCall {
+    std::optional<std::string> path;
+    std::string keyword, lines;
+    int calls = 0;
+};
+
+KeywordPageCall SaveKeywordPage(TomeviaStore& s, std::string_view keyword) {
+    KeywordPageCall call;
+    call.path = s.SaveKeywordPage(keyword, [&call](std::string_view k, std::string_view lines) {
+        ++call.calls;
+        call.keyword = k;
+        call.lines = lines;
+        return "<p>" + std::string(k) + "</p>" + std::string(lines);
+    });
+    return call;
+}
+
+class KeywordPage : public BothProgramsTest {};
+
+TEST_P(KeywordPage, OneResultLineAListedPageInStoredOrderTheTitleUnchanged) {
+    std::vector<std::string> manyTitles;
+    for (int k = 0; k <= 65535; ++k) manyTitles.push_back("t" + std::to_string(k));
     struct Case {
-        std::string text;
-        std::uint32_t page;
-        std::string title;
-        std::string expected;
+        const char* what;
+        std::vector<std::string> titles;
+        std::vector<std::uint16_t> pages;
+        std::string lines;
     };
     const Case cases[] = {
-        {"", 7, "T", " <a href=\"7.htm\">T</a><br>\r"},
-        {"<ul>", 0, "", "<ul> <a href=\"0.htm\"></a><br>\r"},
-        {"x", 65535, "<b>A & B</b> 100% %s %d \"q\"", "x <a href=\"65535.htm\"><b>A & B</b> 100% %s %d \"q\"</a><br>\r"},
+        {"duplicates and order kept", {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}, {7, 3, 7, 5},
+         " <a href=\"7.htm\">p7</a><br>\r <a href=\"3.htm\">p3</a><br>\r <a href=\"7.htm\">p7</a><br>\r"
+         " <a href=\"5.htm\">p5</a><br>\r"},
+        {"a title as it stands, markup and all", {"", "<b>A & B</b> 100% %s %d \"q\""}, {1},
+         " <a href=\"1.htm\"><b>A & B</b> 100% %s %d \"q\"</a><br>\r"},
+        {"page 0 with an empty title", {""}, {0}, " <a href=\"0.htm\"></a><br>\r"},
+        {"the highest page number", manyTitles, {65535}, " <a href=\"65535.htm\">t65535</a><br>\r"},
+        {"no page listed", {"p0"}, {}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        std::string t = c.text;
-        AppendResultLine(t, c.page, c.title);
-        EXPECT_EQ(c.expected, t);
+        SCOPED_TRACE(c.what);
+        TomeviaStore& s = Open(KeywordsOf(c.titles, {"k0", "k1", "word"}, {c.pages}), P());
+        s.Tomevia_SearchInit();
+        const KeywordPageCall call = SaveKeywordPage(s, "word");
+        EXPECT_EQ(1, call.calls);
+        EXPECT_EQ("word", call.keyword);
+        EXPECT_EQ(c.lines, call.lines);
+        EXPECT_EQ((WorkingFolder() / "search.html").string(), call.path.value_or("none"));
     }
 }
 
-TEST_F(PageTitles, AKeywordGivesOneResultLinePerListedPage) {
-    DatabaseWriter db = KeywordDatabase();
-    db.titleText = JoinEntries({"none", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"});
-    TomeviaStore& s = Open(db);
-    std::string t = "start";
-    for (std::uint16_t k : s.Tomevia_KeywordPages(2)) AppendResultLine(t, k, s.PageTitle(k));
-    EXPECT_EQ("start <a href=\"7.htm\">p7</a><br>\r <a href=\"3.htm\">p3</a><br>\r <a href=\"7.htm\">p7</a><br>\r", t);
+// The search page holds the page text in the program's lines.
+TEST_P(KeywordPage, SavedAsTheSearchPage) {
+    TomeviaStore& s = Open(KeywordsOf({"p0", "p1", "p2", "p3"}, {"k0", "k1", "word"}, {{3, 1}}), P());
+    s.Tomevia_SearchInit();
+    WriteAll(WorkingFolder() / "search.html", std::string(500, 'o'));
+    SaveKeywordPage(s, "word");
+    const std::string expected = GetParam() == ProgramKind::TomeviaL
+                                     ? "<p>word</p> <a href=\"3.htm\">p3</a><br>\n <a href=\"1.htm\">p1</a><br>\n"
+                                     : "<p>word</p> <a href=\"3.htm\">p3</a><br>\r\n <a href=\"1.htm\">p1</a><br>\r\n";
+    EXPECT_EQ(expected, ReadAll(WorkingFolder() / "search.html"));
 }
+
+// TomeviaL compares from entry 0 as typed, TomeviaW from entry 1 lower-cased; the first
+// equal entry decides, also one that lists no page.
+TEST_P(KeywordPage, TheFirstEqualEntryFromTheProgramsFirstComparedOn) {
+    const bool l = GetParam() == ProgramKind::TomeviaL;
+    // Entry 0 "first" and entry 1 "second" list nothing; entries 2 to 5 list pages 1 to 4.
+    const DatabaseWriter db = KeywordsOf({"p0", "p1", "p2", "p3", "p4", "p5"},
+                                         {"first", "second", "apple", "first", "Apple", "second"}, {{1}, {2}, {3}, {4}});
+    struct Case {
+        const char* typed;
+        std::string keyword, lines;
+    };
+    const Case cases[] = {
+        {"first", "first", l ? "" : " <a href=\"2.htm\">p2</a><br>\r"},
+        {"second", "second", ""},
+        {"Apple", l ? "Apple" : "apple", l ? " <a href=\"3.htm\">p3</a><br>\r" : " <a href=\"1.htm\">p1</a><br>\r"},
+        {"apple", "apple", " <a href=\"1.htm\">p1</a><br>\r"},
+    };
+    TomeviaStore& s = Open(db, P());
+    s.Tomevia_SearchInit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const KeywordPageCall call = SaveKeywordPage(s, c.typed);
+        EXPECT_TRUE(call.path);
+        EXPECT_EQ(c.keyword, call.keyword);
+        EXPECT_EQ(c.lines, call.lines);
+    }
+}
+
+TEST_P(KeywordPage, NoEqualEntryWritesNothing) {
+    TomeviaStore& s = Open(KeywordsOf({"p0", "p1"}, {"k0", "k1", "word"}, {{1}}), P());
+    s.Tomevia_SearchInit();
+    fs::remove(WorkingFolder() / "search.html");
+    for (const char* typed : {"wor", "words", "WORD ", ""}) {
+        SCOPED_TRACE(typed);
+        const KeywordPageCall call = SaveKeywordPage(s, typed);
+        EXPECT_FALSE(call.path);
+        EXPECT_EQ(0, call.calls);
+        EXPECT_FALSE(fs::exists(WorkingFolder() / "search.html"));
+    }
+}
+
+TEST_P(KeywordPage, AListedPageWithoutATitleThrows) {
+    TomeviaStore& s = Open(KeywordsOf({"p0", "p1"}, {"k0", "k1", "word"}, {{1, 9}}), P());
+    s.Tomevia_SearchInit();
+    fs::remove(WorkingFolder() / "search.html");
+    EXPECT_THROW(SaveKeywordPage(s, "word"), std::out_of_range);
+    EXPECT_FALSE(fs::exists(WorkingFolder() / "search.html"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, KeywordPage, ::testing::Values(ProgramKind::TomeviaL, ProgramKind::TomeviaW), ProgramName);
 
 }  // namespace
 }  // namespace folivane::store::testing

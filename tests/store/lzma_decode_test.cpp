@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "allocation_probe.h"
 #include "store_fixture.h"
 #include "database_writer.h"
 
@@ -45,8 +46,9 @@ const std::string kShortText = "<html><body><p>Folivane page</p><img src=\"1.jpg
 
 // Properties byte, dictionary size and size field in front of the range-coded data of a
 // stream made for kShortText with its default lc/lp/pb.
-std::string WithHeader(unsigned props, std::uint32_t dictionary, std::string_view sizeField) {
-    std::string stream = LzmaAlone(kShortText);
+std::string WithHeader(unsigned props, std::uint32_t dictionary, std::string_view sizeField,
+                       SizeField data = SizeField::Stored) {
+    std::string stream = LzmaAlone(kShortText, data);
     std::string head(1, static_cast<char>(props));
     for (int i = 0; i < 4; ++i) head.push_back(static_cast<char>(dictionary >> (8 * i) & 0xFF));
     return head + std::string(sizeField) + stream.substr(13);
@@ -107,10 +109,36 @@ TEST(LzmaDecodeStream, RejectsHeadersItCannotUse) {
     }
 }
 
-TEST(LzmaDecodeStream, LargestUsableDictionaryStillDecodes) {
-    const Decoded d = Decode(WithHeader(kDefaultProps, 0x7FFFFFFFu, SizeBytes(kShortText.size())));
-    EXPECT_TRUE(d.ok);
-    EXPECT_EQ(kShortText, d.out);
+// The dictionary a stream declares is taken no larger than what the decoder may write: the
+// page's stored size, or the cap when an end marker closes the data.
+TEST(LzmaDecodeStream, LargestUsableDictionaryStillDecodesWithASmallOne) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::size_t bound;
+    };
+    const Case cases[] = {
+        {"stored size", WithHeader(kDefaultProps, 0x7FFFFFFFu, SizeBytes(kShortText.size())), kAllocationBound},
+        {"end marker", WithHeader(kDefaultProps, 0x7FFFFFFFu, SizeBytes(UINT64_MAX), SizeField::EndMarker),
+         kMaxDecodedBytes + kAllocationBound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LargestLzmaAllocation probe;
+        LzmaDecoder decoder(probe.Hook());
+        std::size_t at = 0;
+        std::string out;
+        EXPECT_TRUE(decoder.Decode(
+            [&](char* into, std::size_t n) {
+                const std::size_t got = c.stream.copy(into, n, at);
+                at += got;
+                return got;
+            },
+            [&out](const char* bytes, std::size_t n) { out.append(bytes, n); }));
+        EXPECT_EQ(kShortText, out);
+        EXPECT_GT(probe.Bytes(), 0u);
+        EXPECT_LT(probe.Bytes(), c.bound);
+    }
 }
 
 // A size field cut short takes the bytes that came as its low part, the rest zero.
@@ -143,6 +171,7 @@ TEST(LzmaDecodeStream, StoredSizeDecidesWhereTheDataEnd) {
         SCOPED_TRACE("size larger than the data hold");
         const Decoded d = Decode(stream.substr(0, 5) + SizeBytes(kShortText.size() + 100) + data);
         EXPECT_FALSE(d.ok);
+        EXPECT_FALSE(d.out.empty());
         EXPECT_EQ(kShortText.substr(0, d.out.size()), d.out);
     }
     {
@@ -236,8 +265,8 @@ TEST(LzmaDecodeStream, CraftedStreamCannotWriteBeyondTheCap) {
 
 class LzmaDecodeFile : public StoreTest {
 protected:
-    std::string In() const { return (cwd_ / "in.lzma").string(); }
-    std::string Out() const { return (cwd_ / "out.htm").string(); }
+    std::string In() const { return (Cwd() / "in.lzma").string(); }
+    std::string Out() const { return (Cwd() / "out.htm").string(); }
 };
 
 TEST_F(LzmaDecodeFile, DecodesOneFileIntoAnother) {
@@ -279,8 +308,8 @@ TEST_F(LzmaDecodeFile, ThrowsWhenAFileCannotBeOpenedOrCreated) {
     WriteAll(In(), LzmaAlone(kShortText));
     {
         SCOPED_TRACE("out file in a missing folder");
-        EXPECT_THROW(LZMA_Decode(In(), (cwd_ / "gone" / "out.htm").string()), std::system_error);
-        EXPECT_FALSE(fs::exists(cwd_ / "gone"));
+        EXPECT_THROW(LZMA_Decode(In(), (Cwd() / "gone" / "out.htm").string()), std::system_error);
+        EXPECT_FALSE(fs::exists(Cwd() / "gone"));
     }
     {
         SCOPED_TRACE("out file is a folder");

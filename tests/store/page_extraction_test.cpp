@@ -106,7 +106,7 @@ struct WatchingWindow : RecordingWindow {
 TEST_P(PageExtraction, MainRoadDecodesThePageWritesItsImagesAndShowsIt) {
     Write(db_);
     WatchingWindow window;
-    TomeviaStore s(P(), window, (programDir_ / P().name).string());
+    TomeviaStore s(P(), window, ProgramPath(P().name));
     s.Tomevia_Initializate();
     window.messages.clear();
     window.opened.clear();
@@ -370,15 +370,15 @@ TEST_P(PageExtraction, NamesWithAFolderPartStayInTheWorkingFolder) {
                            "sub/../../12.htm", "../HTML/../12.htm"};
     TomeviaStore& s = OpenStore();
     fs::create_directories(WorkingFolder() / "sub");
-    WriteAll(programDir_ / "12.htm", "a file beside the program");
-    WriteAll(root_ / "12.htm", "a file above the program");
+    WriteAll(ProgramDir() / "12.htm", "a file beside the program");
+    WriteAll(Root() / "12.htm", "a file above the program");
     const bool etcHadOne = fs::exists("/etc/12.htm");
-    const auto before = OutsideFiles(root_, WorkingFolder(), ScratchFile());
+    const auto before = OutsideFiles(Root(), WorkingFolder(), ScratchFile());
     for (const char* name : names) {
         SCOPED_TRACE(name);
         window_ = RecordingWindow{};
         s.Tomevia_Navigate(name);
-        EXPECT_EQ(before, OutsideFiles(root_, WorkingFolder(), ScratchFile()));
+        EXPECT_EQ(before, OutsideFiles(Root(), WorkingFolder(), ScratchFile()));
         ASSERT_EQ(1u, window_.opened.size());
         EXPECT_TRUE(Inside(window_.opened[0], WorkingFolder())) << window_.opened[0];
         for (const auto& e : fs::recursive_directory_iterator(WorkingFolder())) {

@@ -1,77 +1,35 @@
 #pragma once
-// A program folder in a fresh temporary directory, with the current directory moved to a
-// folder of its own (where "temp.dat" goes), and a window that records what the store
-// asks of it.
+// A store of either program over a program folder in a fresh temporary directory (the
+// current directory moved to a folder of its own, where "temp.dat" goes), with a window
+// that records what the store asks of it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "database_writer.h"
+#include "program_folder.h"
 #include "tomevia_store.h"
+#include "whole_file.h"
+#include "window_fakes.h"
 
 namespace folivane::store::testing {
 
 using namespace folivane::writer;
+using test_support::ReadAll;
+using test_support::RecordingWindow;
+using test_support::WriteAll;
 
-struct RecordingWindow : WindowCalls {
-    std::vector<std::string> messages;
-    std::vector<std::string> opened;
-    std::vector<std::string> errorBoxes;
-    int endRequests = 0;
-
-    void Tomevia_Message(const std::string& s) override { messages.push_back(s); }
-    void Tomevia_OpenHTMLFile(const std::string& s) override { opened.push_back(s); }
-    void ShowErrorBox(const std::string& s) override { errorBoxes.push_back(s); }
-    void RequestEnd() override { ++endRequests; }
-};
-
-inline std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteAll(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-class StoreTest : public ::testing::Test {
+class StoreTest : public ::testing::Test, protected test_support::ProgramFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/folivane-test-XXXXXX";
-        root_ = mkdtemp(pattern);
-        programDir_ = root_ / "reader";
-        cwd_ = root_ / "cwd";
-        std::filesystem::create_directories(programDir_);
-        std::filesystem::create_directories(cwd_);
-        oldCwd_ = std::filesystem::current_path();
-        std::filesystem::current_path(cwd_);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(oldCwd_);
-        std::error_code ignored;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-    std::filesystem::path DatabasePath() const { return programDir_ / "Tomevia.tmv"; }
-    std::filesystem::path WorkingFolder() const { return programDir_ / "HTML"; }
-    std::filesystem::path ScratchFile() const { return cwd_ / "temp.dat"; }
-
     void Write(const DatabaseWriter& db) { db.WriteTo(DatabasePath().string()); }
 
     // A store of the given program, not yet opened.
     TomeviaStore& MakeStore(const Program& program) {
-        store_ = std::make_unique<TomeviaStore>(program, window_, (programDir_ / program.name).string());
+        store_ = std::make_unique<TomeviaStore>(program, window_, ProgramPath(program.name));
         return *store_;
     }
 
@@ -90,7 +48,6 @@ protected:
         return names;
     }
 
-    std::filesystem::path root_, programDir_, cwd_, oldCwd_;
     RecordingWindow window_;
     std::unique_ptr<TomeviaStore> store_;
 };

@@ -23,10 +23,22 @@ DatabaseWriter HeaderOf3_5_2_10_300_200_40_30() {
     return db;
 }
 
+// The same eight words as the file holds them at byte 220, little-endian, in file order:
+// keyword, page and image counts, keyword, page and image body sizes, title and keyword
+// text lengths.
+const std::string kHeader3_5_2_10_300_200_40_30(
+    "\x03\0\0\0" "\x05\0\0\0" "\x02\0\0\0" "\x0A\0\0\0" "\x2C\x01\0\0" "\xC8\0\0\0" "\x28\0\0\0" "\x1E\0\0\0", 32);
+
+TEST(HeaderWordOrder, TheWriterPutsTheWordsInFileOrder) {
+    EXPECT_EQ(kHeader3_5_2_10_300_200_40_30, HeaderOf3_5_2_10_300_200_40_30().Bytes().substr(220, 32));
+}
+
 TEST_P(BothProgramsTest, HeaderWords3_5_2_10_300_200_40_30GiveOffsets322To684) {
     DatabaseWriter db = HeaderOf3_5_2_10_300_200_40_30();
-    ASSERT_EQ((HeaderWords{3, 5, 2, 10, 300, 200, 40, 30}), db.Header());
-    Write(db);
+    // The header as spelled out above, whatever the writer made of it.
+    std::string file = db.Bytes();
+    file.replace(220, 32, kHeader3_5_2_10_300_200_40_30);
+    WriteAll(DatabasePath(), file);
     const Database d(DatabasePath().string());
     EXPECT_EQ(3u, d.header.cKey);
     EXPECT_EQ(5u, d.header.cHtm);
@@ -42,14 +54,10 @@ TEST_P(BothProgramsTest, HeaderWords3_5_2_10_300_200_40_30GiveOffsets322To684) {
     EXPECT_EQ(372u, d.offsets.uBeforeJpgHead);
     EXPECT_EQ(384u, d.offsets.uBeforePageBody);
     EXPECT_EQ(684u, d.offsets.uBeforeJpgBody);
-    EXPECT_EQ(884u, db.Bytes().size());  // the image body ends the file
+    EXPECT_EQ(884u, file.size());  // the image body ends the file
     // Keyword item 1 (list entry 3) lies through the words at 336 and 340: bytes 2 to 4.
-    std::string item;
-    item.push_back(7);
-    item.push_back(0);
-    std::string bytes = db.Bytes();
-    bytes.replace(322 + 2, 2, item);
-    WriteAll(DatabasePath(), bytes);
+    file.replace(322 + 2, 2, std::string("\x07\0", 2));
+    WriteAll(DatabasePath(), file);
     TomeviaStore& reopened = MakeStore(P());
     reopened.Tomevia_Initializate();
     EXPECT_EQ(5u, reopened.PageCount());
@@ -61,7 +69,7 @@ TEST_P(BothProgramsTest, PathsLieBesideTheProgramWhateverTheCurrentDirectory) {
     db.Page("css").Page("one");
     TomeviaStore& s = Open(db, P());
     EXPECT_EQ(2u, s.PageCount());  // the database beside the program, not one in the current directory
-    EXPECT_EQ((programDir_ / "HTML").string() + "/", s.WorkingFolder());
+    EXPECT_EQ((ProgramDir() / "HTML").string() + "/", s.WorkingFolder());
     EXPECT_TRUE(fs::is_directory(WorkingFolder()));
     EXPECT_TRUE(s.CurrentPage().empty());
     ASSERT_TRUE(s.Titles() && s.Keywords());
@@ -109,15 +117,10 @@ TEST_P(BothProgramsTest, UnreadableDatabaseCleansFirstThenFails) {
     EXPECT_TRUE(window_.opened.empty());
 }
 
-TEST(StoreOpening, AFolderNamedLikeTheDatabaseIsMissingForTomeviaW) {
-    char pattern[] = "/tmp/folivane-test-XXXXXX";
-    fs::path root = mkdtemp(pattern);
-    fs::create_directories(root / "Tomevia.tmv");
-    RecordingWindow window;
-    TomeviaStore s(Program::TomeviaW(), window, (root / "TomeviaW").string());
-    s.Tomevia_Initializate();
-    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window.errorBoxes);
-    fs::remove_all(root);
+TEST_F(StoreTest, AFolderNamedLikeTheDatabaseIsMissingForTomeviaW) {
+    fs::create_directories(DatabasePath());
+    MakeStore(Program::TomeviaW()).Tomevia_Initializate();
+    EXPECT_EQ(std::vector<std::string>{kMissingDatabaseMessage}, window_.errorBoxes);
 }
 
 // Short files: each header word takes the bytes there are, zero for the rest.

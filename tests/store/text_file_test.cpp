@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 class SaveLinesTest : public StoreTest {
 protected:
-    std::string Path() const { return (cwd_ / "page.html").string(); }
+    std::string Path() const { return (Cwd() / "page.html").string(); }
 };
 
 TEST_F(SaveLinesTest, CutsAtEveryLineEndAndEndsEachLineWithThePlatformsOwn) {
@@ -58,9 +58,9 @@ TEST_F(SaveLinesTest, EmptiesAnExistingFileAndThrowsWhenItCannotBeCreated) {
     SaveLines(Path(), "short", "\n");
     EXPECT_EQ("short\n", ReadAll(Path()));
 
-    fs::create_directories(cwd_ / "folder.html");
-    EXPECT_THROW(SaveLines((cwd_ / "folder.html").string(), "text", "\n"), std::system_error);
-    EXPECT_THROW(SaveLines((cwd_ / "missing" / "page.html").string(), "text", "\n"), std::system_error);
+    fs::create_directories(Cwd() / "folder.html");
+    EXPECT_THROW(SaveLines((Cwd() / "folder.html").string(), "text", "\n"), std::system_error);
+    EXPECT_THROW(SaveLines((Cwd() / "missing" / "page.html").string(), "text", "\n"), std::system_error);
 }
 
 }  // namespace
