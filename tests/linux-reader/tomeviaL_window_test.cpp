@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +18,7 @@
 #include "keyword_filter.h"
 #include "keyword_list_model.h"
 #include "page_text.h"
+#include "whole_file.h"
 #include "window_fixture.h"
 
 namespace folivane::linux_reader::testing {
@@ -27,10 +29,7 @@ namespace {
 
 constexpr int kPages = 2700;
 
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return QByteArray::fromStdString(test_support::ReadAll(path.toStdString())); }
 
 // Pages 0 to 2699: page 0 a style sheet, 12 a page with a link and an image, the two
 // index pages, the rest empty. Keyword list entries from 2 on carry the items below.

@@ -1,18 +1,16 @@
 #pragma once
-// A program folder in a temporary directory holding a small database, the current
-// directory moved into it (where "temp.dat" goes), and every message box and end request
-// recorded.
+// TomeviaL's window on a small database in a temporary program folder, with every message
+// box and end request recorded.
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
 #include "message_boxes.h"
 #include "tform_main.h"
 #include "database_writer.h"
+#include "program_folder.h"
 
 namespace folivane::linux_reader::testing {
 
@@ -30,27 +28,19 @@ inline std::string JpegBytes(QColor colour, QSize size = {8, 8}) {
 
 class WindowFixture {
 public:
-    WindowFixture() : oldCwd_(QDir::currentPath()) {
-        QDir(dir_.path()).mkpath("reader");
-        QDir(dir_.path()).mkpath("cwd");
-        QDir::setCurrent(dir_.path() + "/cwd");
-    }
-    ~WindowFixture() {
-        window.reset();
-        QDir::setCurrent(oldCwd_);
-    }
+    ~WindowFixture() { window.reset(); }
 
-    QString ProgramDir() const { return dir_.path() + "/reader"; }
+    QString ProgramDir() const { return FromPath(folder_.ProgramDir()); }
     QString WorkingFolder() const { return ProgramDir() + "/HTML/"; }
-    QString Cwd() const { return dir_.path() + "/cwd"; }
+    QString Cwd() const { return FromPath(folder_.Cwd()); }
 
     TForm_Main& Start(const DatabaseWriter& db) {
-        db.WriteTo((ProgramDir() + "/Tomevia.tmv").toStdString());
+        db.WriteTo(folder_.DatabasePath().string());
         return StartWithoutDatabase();
     }
     TForm_Main& StartWithoutDatabase() {
         TForm_Main::Environment environment;
-        environment.programPath = ProgramDir() + "/TomeviaL";
+        environment.programPath = QString::fromStdString(folder_.ProgramPath("TomeviaL"));
         environment.errorBox = [this](const BoxRequest& box) { boxes.push_back(box); };
         environment.endRequest = [this] { ++endRequests; };
         window = std::make_unique<TForm_Main>(environment);
@@ -62,8 +52,9 @@ public:
     std::unique_ptr<TForm_Main> window;
 
 private:
-    QTemporaryDir dir_;
-    QString oldCwd_;
+    static QString FromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+    test_support::ProgramFolder folder_;
 };
 
 }  // namespace folivane::linux_reader::testing
