@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "posix_io.h"
+
 namespace folivane::store {
 
 namespace {
@@ -21,13 +23,7 @@ int CreateFile(const std::string& path) {
 
 // Writes the bytes and closes the file; answers how many it took.
 std::size_t WriteAndClose(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
+    const std::size_t done = WriteFully(fd, bytes.data(), bytes.size());
     ::close(fd);
     return done;
 }
