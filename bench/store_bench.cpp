@@ -53,12 +53,28 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     ::close(fd);
 }
 
+// Written over in place and cut to its length: the cheapest rewrite of a file that exists.
+void RewriteFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) std::abort();
+    ::close(fd);
+}
+
 void ReadFile(const fs::path& path, std::string& into) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) std::abort();
     const ssize_t got = ::read(fd, into.data(), into.size());
     if (got < 0) std::abort();
     ::close(fd);
+}
+
+// Every entry of the folder, as a clean-up lists them.
+void ListFolder(const fs::path& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) std::abort();
+    while (const dirent* e = ::readdir(dir)) benchmark::DoNotOptimize(e->d_name[0]);
+    ::closedir(dir);
 }
 
 std::string Decoded(const std::string& stored) {
@@ -72,6 +88,7 @@ std::string Decoded(const std::string& stored) {
     const lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
     if (ret != LZMA_STREAM_END && ret != LZMA_OK) std::abort();
     html.resize(html.size() - strm.avail_out);
+    html.shrink_to_fit();  // thousands of pages are kept
     lzma_end(&strm);
     return html;
 }
@@ -83,14 +100,22 @@ void Navigate(benchmark::State& state) {
     for (auto _ : state) Store().Tomevia_Navigate(page);
 }
 
+// The page decoded in memory, and the files of the page before deleted and written anew, as
+// a click's clean-up leaves none of them.
 void NavigateFloor(benchmark::State& state) {
     const std::string stored = *Db().PageBytes(kBigPage);
     std::vector<std::string> images;
-    for (std::uint32_t m = 0; m < kBigPageImages; ++m) images.push_back(*Db().ImageBytes(m));
-    const fs::path folder = S().programDir / "floor";
+    std::vector<fs::path> files = {S().programDir / "floor" / "1.htm"};
+    for (std::uint32_t m = 0; m < kBigPageImages; ++m) {
+        images.push_back(*Db().ImageBytes(m));
+        files.push_back(files[0].parent_path() / (std::to_string(m) + ".jpg"));
+    }
+    const fs::path folder = files[0].parent_path();
     fs::create_directories(folder);
     std::string html(4 * kBigPageBytes, '\0');
     for (auto _ : state) {
+        ListFolder(folder);
+        for (const fs::path& file : files) ::unlink(file.c_str());
         lzma_stream strm = LZMA_STREAM_INIT;
         if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK) std::abort();
         strm.next_in = reinterpret_cast<const std::uint8_t*>(stored.data());
@@ -100,8 +125,8 @@ void NavigateFloor(benchmark::State& state) {
         if (lzma_code(&strm, LZMA_FINISH) != LZMA_STREAM_END) std::abort();
         const std::size_t size = html.size() - strm.avail_out;
         lzma_end(&strm);
-        WriteFile(folder / "1.htm", std::string_view(html).substr(0, size));
-        for (std::uint32_t m = 0; m < kBigPageImages; ++m) WriteFile(folder / (std::to_string(m) + ".jpg"), images[m]);
+        WriteFile(files[0], std::string_view(html).substr(0, size));
+        for (std::uint32_t m = 0; m < kBigPageImages; ++m) WriteFile(files[m + 1], images[m]);
     }
 }
 
@@ -118,7 +143,8 @@ void SmallPageNavigate(benchmark::State& state) {
 }
 
 // The file work that no click can avoid: the working folder listed, the page before deleted,
-// the scratch file written and read, the page file written and read.
+// the scratch file rewritten and read, the page file written. The page's images are found
+// in the bytes just decoded, so the page file is not read back.
 void SmallPageFloor(benchmark::State& state) {
     struct Page {
         std::string name, stored, html;
@@ -129,22 +155,21 @@ void SmallPageFloor(benchmark::State& state) {
         std::string html = Decoded(stored);
         pages.push_back({std::to_string(n) + ".htm", std::move(stored), std::move(html)});
     }
+    // A folder as a click finds it: the help page and the page before, nothing more.
     const fs::path folder = S().programDir / "small" / "floor";
+    fs::remove_all(folder);
     fs::create_directories(folder);
     WriteFile(folder / "help.html", "help");
     const fs::path scratch = S().programDir / "cwd" / "floor.dat";
     std::string buffer(1 << 16, '\0');
     std::size_t next = 0, previous = pages.size() - 1;
     for (auto _ : state) {
-        DIR* dir = ::opendir(folder.c_str());
-        while (const dirent* e = ::readdir(dir)) benchmark::DoNotOptimize(e->d_name[0]);
-        ::closedir(dir);
+        ListFolder(folder);
         ::unlink((folder / pages[previous].name).c_str());
         const Page& page = pages[next];
-        WriteFile(scratch, page.stored);
+        RewriteFile(scratch, page.stored);
         ReadFile(scratch, buffer);
         WriteFile(folder / page.name, page.html);
-        ReadFile(folder / page.name, buffer);
         previous = next;
         next = (next + 1) % pages.size();
     }
@@ -223,13 +248,15 @@ constexpr std::string_view kOpening = "<html><body><center><h1>Folivane</h1></ce
 
 std::string WideKeyword() { return std::string((*Store().Keywords())[kWideKeywordEntry]); }
 
+std::string PageText(std::string_view, std::string_view lines) { return std::string(kOpening).append(lines); }
+
 void KeywordPage(benchmark::State& state) {
     const std::string keyword = WideKeyword();
-    const auto text = [](std::string_view, std::string_view lines) { return std::string(kOpening).append(lines); };
-    for (auto _ : state) benchmark::DoNotOptimize(Store().SaveKeywordPage(keyword, text));
+    for (auto _ : state) benchmark::DoNotOptimize(Store().SaveKeywordPage(keyword, PageText));
 }
 
-// What the page must do: its bytes formatted into one buffer and written at once.
+// What the page must do: its bytes formatted into one buffer and written over the page
+// before at once.
 void KeywordPageFloor(benchmark::State& state) {
     // The first entry equal to the keyword is the one the page shows.
     const std::string keyword = WideKeyword();
@@ -249,9 +276,10 @@ void KeywordPageFloor(benchmark::State& state) {
             page.push_back('\n');
         }
         if (pages.empty()) page.push_back('\n');
-        WriteFile(path, page);
+        RewriteFile(path, page);
     }
     // The floor writes the very bytes of the page.
+    Store().SaveKeywordPage(keyword, PageText);
     std::string written(page.size() + 1, '\0');
     ReadFile(Store().WorkingFolder() + store::kSearchPage, written);
     if (written.substr(0, page.size()) != page || written[page.size()] != '\0') state.SkipWithError("the floor's page differs");

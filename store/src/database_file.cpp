@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "little_endian.h"
+#include "posix_io.h"
 
 namespace folivane::store {
 
@@ -33,15 +34,7 @@ DatabaseFile::~DatabaseFile() {
 
 std::size_t DatabaseFile::Read(std::uint32_t position, void* buffer, std::size_t count) const {
     if (position >= kSeekLimit) return 0;
-    auto* out = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(position) + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
+    return ReadFullyAt(fd_, buffer, count, static_cast<off_t>(position));
 }
 
 std::uint32_t DatabaseFile::Available(std::uint32_t position, std::uint32_t count) const {

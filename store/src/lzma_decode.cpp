@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "little_endian.h"
+#include "posix_io.h"
 
 namespace folivane::store {
 
@@ -25,18 +26,6 @@ std::uint32_t DictionaryFor(std::uint32_t declared, std::int64_t outSize) {
     std::uint64_t ceiling = kMaxDecodedBytes;
     if (outSize >= 0) ceiling = std::min<std::uint64_t>(ceiling, std::bit_ceil(static_cast<std::uint64_t>(outSize)));
     return static_cast<std::uint32_t>(std::max<std::uint64_t>(LZMA_DICT_SIZE_MIN, std::min<std::uint64_t>(declared, ceiling)));
-}
-
-// Reads up to n bytes, as many as come before the end or an error.
-std::size_t ReadFd(int fd, char* into, std::size_t n) {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t got = ::read(fd, into + done, n - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
 }
 
 class Fd {
@@ -134,18 +123,12 @@ bool LZMA_Decode(const std::string& InFile, const std::string& OutFile, LzmaDeco
     stored.clear();
     // A write that stores fewer bytes ends the writing, as a stream that fails takes no more.
     bool writing = true;
-    return decoder.Decode([&in](char* into, std::size_t n) { return ReadFd(in.get(), into, n); },
+    return decoder.Decode([&in](char* into, std::size_t n) { return ReadFully(in.get(), into, n); },
                           [&](const char* bytes, std::size_t n) {
-                              for (std::size_t done = 0; writing && done < n;) {
-                                  const ssize_t put = ::write(out.get(), bytes + done, n - done);
-                                  if (put < 0 && errno == EINTR) continue;
-                                  if (put <= 0) {
-                                      writing = false;
-                                      break;
-                                  }
-                                  stored.append(bytes + done, static_cast<std::size_t>(put));
-                                  done += static_cast<std::size_t>(put);
-                              }
+                              if (!writing) return;
+                              const std::size_t put = WriteFully(out.get(), bytes, n);
+                              stored.append(bytes, put);
+                              writing = put == n;
                           });
 }
 

@@ -8,28 +8,27 @@
 #include <cstring>
 #include <system_error>
 
+#include "posix_io.h"
+
 namespace folivane::store {
 
 namespace {
 
-// Creates the file, or empties it when it exists.
-int CreateFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Opens the file for writing, made when it is missing; what it holds stays until written over.
+int OpenForRewrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "Unable to create file \"" + path + "\"");
     return fd;
 }
 
-// Writes the bytes and closes the file; answers how many it took.
-std::size_t WriteAndClose(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
+// Writes the bytes over the file from its start, cuts it where the bytes it took end and
+// closes it; answers whether it holds them all and nothing more. Not emptied first: ext4
+// writes out at close a file that was emptied and written again.
+bool RewriteAndClose(int fd, std::string_view bytes) {
+    const std::size_t put = WriteFully(fd, bytes.data(), bytes.size());
+    const bool cut = CutTo(fd, static_cast<off_t>(put));
     ::close(fd);
-    return done;
+    return put == bytes.size() && cut;
 }
 
 // The position of the next byte c from `from` on, or the end.
@@ -65,13 +64,13 @@ void SaveLines(const std::string& path, std::string text, std::string_view lineE
     }
     std::string& lines = lineEnd.size() > 1 ? grown : text;
     lines.resize(put);
-    if (WriteAndClose(CreateFile(path), lines) != lines.size())
+    if (!RewriteAndClose(OpenForRewrite(path), lines))
         throw std::system_error(EIO, std::generic_category(), "Unable to write file \"" + path + "\"");
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
     // What the file takes is not checked: a write that stores fewer bytes is no error.
-    WriteAndClose(CreateFile(path), bytes);
+    RewriteAndClose(OpenForRewrite(path), bytes);
 }
 
 }  // namespace folivane::store

@@ -6,13 +6,16 @@
 
 namespace folivane::store {
 
+// Both make the file when it is missing, follow a link, and leave the file holding what
+// was written and nothing of what it held before.
+
 // Cuts text into lines at every CR LF, lone CR and lone LF (a line end at the very end
-// makes no empty last line), creates or empties the file and writes each line followed
-// by lineEnd. Throws std::system_error when the file cannot be created or written.
+// makes no empty last line) and writes each line followed by lineEnd. Throws
+// std::system_error when the file cannot be created or written whole.
 void SaveLines(const std::string& path, std::string text, std::string_view lineEnd);
 
-// Creates or empties the file and writes bytes to it; throws only when it cannot be
-// created: how many bytes the file took is not checked.
+// Writes bytes to the file; throws only when it cannot be created: how many bytes the file
+// took is not checked.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace folivane::store

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "allocation_probe.h"
+#include "file_size_limit.h"
 #include "store_fixture.h"
 #include "database_writer.h"
 
@@ -114,6 +115,8 @@ TEST_P(PageExtraction, MainRoadDecodesThePageWritesItsImagesAndShowsIt) {
     window.look = [&] {
         return std::string(fs::exists(WorkingFolder() / "7.htm") ? "page" : "no page") + ", current \"" + s.CurrentPage() + "\"";
     };
+    // A longer scratch file of an earlier page is left holding this page's bytes alone.
+    WriteAll(ScratchFile(), std::string(5000, 's'));
 
     s.Tomevia_Navigate("7.htm");
 
@@ -298,6 +301,59 @@ TEST_P(PageExtraction, AScratchFileThatTakesFewerBytesStillDecodesWhatItHolds) {
     EXPECT_EQ("", ReadAll(WorkingFolder() / "7.htm"));
     EXPECT_EQ(std::vector<std::string>{Dir() + "7.htm"}, window_.opened);
     EXPECT_EQ(!P().deleteScratchFile, fs::is_symlink(fs::symlink_status(ScratchFile())));
+}
+
+// A page of one image's tag near its start and another's at its end, which compresses to
+// a stream far shorter than the page.
+const std::string kCutPage = "<p><img src=\"1.jpg\"></p>" + std::string(20000, 'a') + "<img src=\"2.jpg\">";
+
+// The images come from the bytes that the page file took, as reading it back finds them.
+TEST_P(PageExtraction, APageFileThatTakesPartOfThePageGetsTheImagesOfThatPart) {
+    DatabaseWriter db;
+    db.Page(kStyle).Page(kCutPage);
+    db.Image("image zero").Image(kImage1).Image(kImage2);
+    TomeviaStore& s = Open(db, P());
+    {
+        FileSizeLimit disk(10000);  // room for the page's first tag, not its last
+        s.Tomevia_Navigate("1.htm");
+    }
+    EXPECT_EQ(kCutPage.substr(0, 10000), ReadAll(WorkingFolder() / "1.htm"));
+    EXPECT_EQ(KeptAnd({"1.htm", "1.jpg"}), WorkingFolderNames());
+    EXPECT_EQ(kImage1, ReadAll(WorkingFolder() / "1.jpg"));
+    EXPECT_EQ("1.htm", s.CurrentPage());
+    EXPECT_EQ(std::vector<std::string>{Dir() + "1.htm"}, window_.opened);
+    EXPECT_EQ(RoadMessages(), window_.messages);
+}
+
+// A window that lays a link in the working folder when told that the page is being
+// retrieved: after the clean-up, before the page file is written.
+struct LinkLayingWindow : RecordingWindow {
+    fs::path link, target;
+    void Tomevia_Message(const std::string& s) override {
+        RecordingWindow::Tomevia_Message(s);
+        if (s == kRetrievingMessage && !fs::exists(fs::symlink_status(link))) fs::create_symlink(target, link);
+    }
+};
+
+// Only TomeviaL tells its window anything between the clean-up and the decode.
+using TomeviaLPageExtraction = StoreTest;
+
+TEST_F(TomeviaLPageExtraction, APageFileThatTakesNoByteGetsNoImageAndIsStillShown) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full, which takes no byte";
+    Write(NavigationDatabase());
+    LinkLayingWindow window;
+    window.link = WorkingFolder() / "7.htm";
+    window.target = "/dev/full";
+    TomeviaStore s(Program::TomeviaL(), window, (ProgramDir() / "TomeviaL").string());
+    s.Tomevia_Initializate();
+    window.messages.clear();
+    window.opened.clear();
+    s.Tomevia_Navigate("7.htm");
+    EXPECT_EQ("/dev/full", fs::read_symlink(window.link));
+    EXPECT_EQ((std::set<std::string>{"help.html", "7.htm"}), WorkingFolderNames());
+    EXPECT_EQ("7.htm", s.CurrentPage());
+    EXPECT_EQ(std::vector<std::string>{window.link.string()}, window.opened);
+    EXPECT_EQ((std::vector<std::string>{kRetrievingMessage, kDisplayingMessage, ""}), window.messages);
 }
 
 // Head entries and page bytes that the file does not hold.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "store_fixture.h"
 
 namespace folivane::store::testing {
@@ -53,14 +56,119 @@ TEST_F(SaveLinesTest, CutsAtEveryLineEndAndEndsEachLineWithThePlatformsOwn) {
     }
 }
 
-TEST_F(SaveLinesTest, EmptiesAnExistingFileAndThrowsWhenItCannotBeCreated) {
-    WriteAll(Path(), std::string(1000, 'x'));
-    SaveLines(Path(), "short", "\n");
-    EXPECT_EQ("short\n", ReadAll(Path()));
-
+TEST_F(SaveLinesTest, ThrowsWhenTheFileCannotBeCreated) {
     fs::create_directories(Cwd() / "folder.html");
     EXPECT_THROW(SaveLines((Cwd() / "folder.html").string(), "text", "\n"), std::system_error);
     EXPECT_THROW(SaveLines((Cwd() / "missing" / "page.html").string(), "text", "\n"), std::system_error);
+}
+
+// The two writers of whole files, each writing the same bytes.
+const std::string kWritten = "one\r\ntwo\r\n";
+struct Writer {
+    const char* name;
+    void (*write)(const std::string& path);
+    bool throwsWhenShort;  // when the file takes fewer bytes than written
+};
+const Writer kWriters[] = {
+    {"SaveLines", [](const std::string& path) { SaveLines(path, "one\ntwo", "\r\n"); }, true},
+    {"WriteFileBytes", [](const std::string& path) { WriteFileBytes(path, kWritten); }, false},
+};
+
+class FileWrite : public StoreTest {
+protected:
+    fs::path Path() const { return Cwd() / "page.html"; }
+};
+
+TEST_F(FileWrite, TheFileHoldsWhatWasWrittenAndNothingOfWhatItHeldBefore) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& path)> before;  // answers the file written to
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path& path) { return path; }},
+        {"a longer file",
+         [](const fs::path& path) {
+             WriteAll(path, std::string(1000, 'x'));
+             return path;
+         }},
+        {"a shorter file",
+         [](const fs::path& path) {
+             WriteAll(path, "ab");
+             return path;
+         }},
+        {"a file as long",
+         [](const fs::path& path) {
+             WriteAll(path, std::string(kWritten.size(), 'z'));
+             return path;
+         }},
+        {"a link to a longer file",
+         [](const fs::path& path) {
+             const fs::path target = path.parent_path() / "elsewhere" / "target.html";
+             fs::create_directories(target.parent_path());
+             WriteAll(target, std::string(1000, 'x'));
+             fs::create_symlink(target, path);
+             return target;
+         }},
+        {"a link to no file",
+         [](const fs::path& path) {
+             fs::create_symlink(path.parent_path() / "made.html", path);
+             return path.parent_path() / "made.html";
+         }},
+    };
+    int n = 0;
+    for (const Writer& w : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " over " + c.what);
+            const fs::path folder = Cwd() / std::to_string(++n);
+            fs::create_directories(folder);
+            const fs::path path = folder / "page.html";
+            const fs::path target = c.before(path);
+            w.write(path.string());
+            EXPECT_EQ(kWritten, ReadAll(target));
+            EXPECT_EQ(target != path, fs::is_symlink(fs::symlink_status(path)));
+        }
+    }
+}
+
+TEST_F(FileWrite, AFileThatTakesFewerBytesHoldsThoseItTook) {
+    struct Case {
+        const char* what;
+        const char* device;     // the file is a link to it, or a regular file without
+        std::size_t sizeLimit;  // bytes a file may grow to, or 0 for no limit
+        bool takesAll;
+        std::string holds;  // a regular file's bytes afterwards
+    };
+    const Case cases[] = {
+        {"a device that takes no byte", "/dev/full", 0, false, ""},
+        {"a device that takes every byte and has nothing to cut", "/dev/null", 0, true, ""},
+        {"a disk that fills after four bytes, over a longer file", nullptr, 4, false, kWritten.substr(0, 4)},
+    };
+    for (const Writer& w : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ", " + c.what);
+            if (c.device) {
+                if (!fs::exists(c.device)) GTEST_SKIP() << "needs " << c.device;
+                fs::create_symlink(c.device, Path());
+            } else {
+                WriteAll(Path(), std::string(1000, 'x'));
+            }
+            {
+                std::optional<FileSizeLimit> limit;
+                if (c.sizeLimit) limit.emplace(c.sizeLimit);
+                if (w.throwsWhenShort && !c.takesAll) {
+                    EXPECT_THROW(w.write(Path().string()), std::system_error);
+                } else {
+                    EXPECT_NO_THROW(w.write(Path().string()));
+                }
+            }
+            if (c.device) {
+                EXPECT_EQ(c.device, fs::read_symlink(Path()));
+            } else {
+                EXPECT_EQ(c.holds, ReadAll(Path()));
+            }
+            fs::remove(Path());
+        }
+    }
 }
 
 }  // namespace
