@@ -2,7 +2,7 @@
 # Builds the store fuzzer (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer),
 # runs every case of the seed corpus once, then fuzzes for the given number of seconds
 # (60 unless told). New inputs go to a scratch copy; the committed corpus stays as it is.
-# A crash is saved as crash-* in the current directory: add it to tests/fuzz/corpus/.
+# A crash is saved as crash-* in the project folder: add it to tests/fuzz/corpus/.
 set -euo pipefail
 seconds="${1:-60}"
 cd "$(dirname "$0")/.."
@@ -17,7 +17,9 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/corpus"
 cp tests/fuzz/corpus/* "$scratch/corpus/"
 status=0
+# The fuzzer works in a program folder of its own: its crashes are saved here all the same.
 build-fuzz/bin/store_fuzzer -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+  -artifact_prefix="$PWD/" \
   "$scratch/corpus" > "$scratch/fuzz.log" 2>&1 || status=$?
 grep -E "DONE|stat::number_of_executed_units|ERROR|SUMMARY|^artifact_prefix|Test unit written" "$scratch/fuzz.log" || true
 exit "$status"
