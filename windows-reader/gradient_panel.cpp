@@ -37,8 +37,10 @@ void TXiPanel::resizeEvent(QResizeEvent* event) {
 
 void TXiPanel::PlaceAnchoredChildren() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant anchor = child->property("anchorRight");
-        if (anchor.isValid()) child->move(width() - anchor.toInt(), child->y());
+        if (!child->property("anchorRight").toBool()) continue;
+        auto distance = rightDistances_.find(child);
+        if (distance == rightDistances_.end()) distance = rightDistances_.insert(child, designWidth_ - child->x());
+        child->move(width() - *distance, child->y());
     }
 }
 

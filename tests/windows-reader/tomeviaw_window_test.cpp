@@ -25,7 +25,6 @@ private slots:
     void frameAndBars();
     void titleBarButtons_data();
     void titleBarButtons();
-    void windowButtonsFollowTheRightEdge();
     void neverSmallerThan600By400();
     void maximizeFlagFollowsItsOwnClicks();
     void anyMouseButtonDragsTheTitleBar_data();
@@ -125,62 +124,62 @@ void WindowTest::frameAndBars() {
     QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
 
-    // Title bar on top, browser below it, bottom bar under it, each the full width.
-    const QRect top = w.Panel_Top->geometry(), web = w.Web->geometry(), bottom = w.Panel_Bottom->geometry();
-    QCOMPARE(top.height(), 26);
-    QCOMPARE(bottom.height(), 12);
-    QCOMPARE(web.top(), top.bottom() + 1);
-    QCOMPARE(bottom.top(), web.bottom() + 1);
-    QCOMPARE(web.width(), top.width());
-    QCOMPARE(bottom.width(), top.width());
-    QCOMPARE(top.top(), w.height() - bottom.bottom() - 1);  // the resize ring is even
+    // The frame ring of 4 leaves the client area the 592 pixels of width the bars were laid
+    // out for; the browser takes the height between the bars.
+    QCOMPARE(w.Panel_Top->geometry(), QRect(4, 4, 592, 26));
+    QCOMPARE(w.Web->geometry(), QRect(4, 30, 592, 400 - 8 - 26 - 12));
+    QCOMPARE(w.Panel_Bottom->geometry(), QRect(4, 400 - 4 - 12, 592, 12));
 }
 
 void WindowTest::titleBarButtons_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("left");  // from the right edge of the title bar when negative
+    QTest::addColumn<int>("left");  // in the title bar of 592 pixels
+    QTest::addColumn<bool>("anchoredRight");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("glyph");
+    QTest::addColumn<QSize>("glyph");
 
-    QTest::newRow("subjects") << "Button_Subjects" << 2 << "Subjects Index" << "" << true;
-    QTest::newRow("titles") << "Button_Titles" << 26 << "Title Index" << "" << true;
-    QTest::newRow("search") << "Button_Search" << 50 << "Search for keywords" << "" << true;
-    QTest::newRow("random") << "Button_Help" << 74 << "Random subject" << "" << true;
-    QTest::newRow("minimize") << "Button_Minimize" << -70 << "Minimize" << "_" << false;
-    QTest::newRow("maximize") << "Button_Maximize" << -47 << "Maximize / Restore" << "O" << false;
-    QTest::newRow("close") << "Button_Close" << -24 << "Close Folivane" << "x" << false;
+    QTest::newRow("subjects") << "Button_Subjects" << 2 << false << "Subjects Index" << "" << QSize(16, 16);
+    QTest::newRow("titles") << "Button_Titles" << 26 << false << "Title Index" << "" << QSize(16, 16);
+    QTest::newRow("search") << "Button_Search" << 50 << false << "Search for keywords" << "" << QSize(16, 16);
+    QTest::newRow("random") << "Button_Help" << 74 << false << "Random subject" << "" << QSize(24, 24);
+    QTest::newRow("minimize") << "Button_Minimize" << 526 << true << "Minimize" << "_" << QSize();
+    QTest::newRow("maximize") << "Button_Maximize" << 549 << true << "Maximize / Restore" << "O" << QSize();
+    QTest::newRow("close") << "Button_Close" << 572 << true << "Close Folivane" << "x" << QSize();
 }
 
 void WindowTest::titleBarButtons() {
     QFETCH(QString, button);
     QFETCH(int, left);
+    QFETCH(bool, anchoredRight);
     QFETCH(QString, hint);
     QFETCH(QString, caption);
-    QFETCH(bool, glyph);
+    QFETCH(QSize, glyph);
 
-    auto* b = window_->Panel_Top->findChild<TXiButton*>(button);
+    TForm_Main& w = *window_;
+    auto* b = w.Panel_Top->findChild<TXiButton*>(button);
     QVERIFY(b);
-    const int expectedLeft = left >= 0 ? left : window_->Panel_Top->width() + left;
-    QCOMPARE(b->geometry(), QRect(expectedLeft, 2, 22, 22));
+    const auto restore = qScopeGuard([&] { w.resize(600, 400); });
+    QTRY_COMPARE(w.Panel_Top->width(), 592);
+    QCOMPARE(b->geometry(), QRect(left, 2, 22, 22));
     QCOMPARE(b->toolTip(), hint);
     QCOMPARE(b->text(), caption);
-    QCOMPARE(!b->icon().isNull(), glyph);
-    if (glyph) QVERIFY(!b->icon().pixmap(16, 16).isNull());
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-}
+    if (glyph.isValid()) {
+        // The glyph is drawn at its own size, not scaled from another.
+        QCOMPARE(b->iconSize(), glyph);
+        QCOMPARE(b->icon().availableSizes(), QList<QSize>{glyph});
+    } else {
+        QVERIFY(b->icon().isNull());
+    }
 
-void WindowTest::windowButtonsFollowTheRightEdge() {
-    TForm_Main& w = *window_;
-    w.resize(900, 500);
-    QTRY_COMPARE(w.Panel_Top->width(), 900 - 8);
-    QCOMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
-    QCOMPARE(w.Button_Maximize->x(), w.Panel_Top->width() - 47);
-    QCOMPARE(w.Button_Minimize->x(), w.Panel_Top->width() - 70);
-    QCOMPARE(w.Button_Help->x(), 74);
-    QCOMPARE(w.Button_Subjects->x(), 2);
-    w.resize(600, 400);
-    QTRY_COMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
+    // Anchored buttons keep their distance from the bar's right edge at every width, the
+    // others their place at the left.
+    for (const QSize size : {QSize(900, 500), QSize(601, 400)}) {
+        w.resize(size);
+        QTRY_COMPARE(w.Panel_Top->width(), size.width() - 8);
+        QCOMPARE(b->geometry(), QRect(anchoredRight ? left + w.Panel_Top->width() - 592 : left, 2, 22, 22));
+    }
 }
 
 void WindowTest::neverSmallerThan600By400() {
