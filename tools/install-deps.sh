@@ -11,7 +11,7 @@ packages=(
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev
   dict-foldoc fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox libxcb-xtest0-dev
 )
 
 sudo=""

@@ -52,8 +52,10 @@ void TXiPanel::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(event);
 }
 
-void TXiPanel::mouseDoubleClickEvent(QMouseEvent*) {
-    emit doubleClicked();
+void TXiPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Only the left button double-clicks; the second press of any button is a press all the same.
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+    emit mouseDown(event);
 }
 
 }  // namespace folivane::windows_reader

@@ -30,6 +30,7 @@ signals:
     // Any mouse button, anywhere on the bar but on its child buttons.
     void mouseDown(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
+    // The left button's double click.
     void doubleClicked();
 
 protected:

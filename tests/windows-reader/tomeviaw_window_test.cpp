@@ -27,6 +27,8 @@ private slots:
     void titleBarButtons();
     void neverSmallerThan600By400();
     void maximizeFlagFollowsItsOwnClicks();
+    void onlyTheLeftDoubleClickOnTheBarMaximizes_data();
+    void onlyTheLeftDoubleClickOnTheBarMaximizes();
     void anyMouseButtonDragsTheTitleBar_data();
     void anyMouseButtonDragsTheTitleBar();
     void buttonPressesNeverReachTheTitleBar_data();
@@ -212,6 +214,26 @@ void WindowTest::maximizeFlagFollowsItsOwnClicks() {
     QVERIFY(w.bMaximized);
     QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
     QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+    QTRY_COMPARE(w.size(), QSize(600, 400));
+}
+
+void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("maximizes");
+    QTest::newRow("left") << Qt::LeftButton << true;
+    QTest::newRow("right") << Qt::RightButton << false;
+    QTest::newRow("middle") << Qt::MiddleButton << false;
+}
+
+void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, maximizes);
+    TForm_Main& w = *window_;
+    QTest::mouseDClick(w.Panel_Top, button, {}, QPoint(300, 13));
+    QCOMPARE(w.bMaximized, maximizes);
+    QCOMPARE(w.isMaximized(), maximizes);
+    if (maximizes) QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
     QVERIFY(!w.bMaximized);
     QTRY_COMPARE(w.size(), QSize(600, 400));
 }
