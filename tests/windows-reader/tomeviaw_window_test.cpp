@@ -3,6 +3,7 @@
 // One window on the reader database serves the test functions, in order.
 
 #include <QtTest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,19 @@
 namespace folivane::windows_reader::testing {
 
 namespace fs = std::filesystem;
+
+// The window, keeping a record of the pages that it was asked to show.
+class ShowingWindow : public TForm_Main {
+public:
+    using TForm_Main::TForm_Main;
+
+    void Tomevia_OpenHTMLFile(const std::string& sFileName) override {
+        shown.push_back(sFileName);
+        TForm_Main::Tomevia_OpenHTMLFile(sFileName);
+    }
+
+    std::vector<std::string> shown;
+};
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -63,11 +77,12 @@ private:
     }
     // Waits until the browser has loaded the working folder's file and counted its forms.
     bool WaitShown(const std::string& name);
+    // The script's value; the test fails when the engine gives no answer.
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
 
     std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<TForm_Main> window_;
+    std::unique_ptr<ShowingWindow> window_;
     QStringList errorBoxes_;
     int endRequests_ = 0;
     QUrl counted_;
@@ -85,7 +100,8 @@ QVariant WindowTest::Js(const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("script gave no answer");
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        QTest::qFail(qPrintable("The browser engine gave no answer to: " + script), __FILE__, __LINE__);
     return result;
 }
 
@@ -102,7 +118,7 @@ void WindowTest::initTestCase() {
     environment.programPath = folder_->ProgramPath();
     environment.errorBox = [this](const QString& message) { errorBoxes_ << message; };
     environment.endRequest = [this] { ++endRequests_; };
-    window_ = std::make_unique<TForm_Main>(environment);
+    window_ = std::make_unique<ShowingWindow>(environment);
     connect(window_->webPage(), &WebPage::formsCounted, this, [this] { counted_ = window_->webPage()->url(); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -278,17 +294,21 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     QVERIFY(b);
     const QPoint before = w.pos();
     const std::string navigated = w.store().CurrentPage();
+    window_->shown.clear();
+    // Every handler of these events runs before the test's calls return, and the window's
+    // requests of its own place and state are on record at once.
     const QPoint centre = b->rect().center();
     QTest::mousePress(b, button, {}, centre);
     QTest::mouseMove(b, centre + QPoint(40, 30));
     QTest::mouseRelease(b, button, {}, centre + QPoint(40, 30));
     QTest::mouseDClick(b, button, {}, centre);
-    QTest::qWait(50);
     QCOMPARE(w.pos(), before);
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.bMaximized);
+    QVERIFY(!w.isMinimized());
     QVERIFY(w.isVisible());
     QCOMPARE(w.store().CurrentPage(), navigated);
+    QVERIFY(window_->shown.empty());
 }
 
 void WindowTest::browserCarriesTheUserAgentToken() {
@@ -460,11 +480,22 @@ void WindowTest::resultFormSearchesAgainAndLinksLead() {
 
 void WindowTest::unknownKeywordKeepsThePage() {
     const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
+    window_->shown.clear();
+    bool cancelled = false;
+    const QMetaObject::Connection watch = connect(window_->webPage(), &QWebEnginePage::loadingChanged, this,
+                                                  [&](const QWebEngineLoadingInfo& info) {
+        if (info.url().fileName() == "command_find" && info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+            cancelled = true;
+    });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
     Submit("cherry");
-    // The submission is cancelled: no navigation away from the search page.
-    QTest::qWait(500);
-    QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
+    // The hook cancels the submission, and the engine reports the load of its address stopped.
+    QVERIFY(QTest::qWaitFor([&] { return cancelled; }, 15000));
+    // The search reads the form in a script of its own, asked before this one: once this
+    // one answers, the search has run. It showed nothing, and the page stays as typed in.
     QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("cherry"));
+    QVERIFY(window_->shown.empty());
+    QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
     QCOMPARE(ReadAll(folder_->WorkingFolder() / "search.html"), before);
 }
 
@@ -504,10 +535,12 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
     QVERIFY(WaitShown("2.htm"));
     fs::remove(folder_->WorkingFolder() / "search.html");
     fs::create_directory(folder_->WorkingFolder() / "search.html");
+    window_->shown.clear();
     QTest::mouseClick(w.Button_Search, Qt::LeftButton);
     QCOMPARE(errorBoxes_.size(), 1);
     QVERIFY(errorBoxes_[0].contains("search.html"));
-    QTest::qWait(300);
+    // The browser is sent nowhere.
+    QVERIFY(window_->shown.empty());
     QCOMPARE(w.webPage()->url(), FileUrl("2.htm"));
     fs::remove(folder_->WorkingFolder() / "search.html");
     errorBoxes_.clear();
