@@ -66,9 +66,8 @@ private slots:
     void commandFindWithoutFormGoesOn();
     void searchButtonFailureShowsAnErrorBox();
 
-    void randomButtonDrawsAsTomeviaLDoes();
-    void randomButtonWithTwoPagesShowsPage1();
-    void randomButtonWithOnePageDoesNothing();
+    void randomButton_data();
+    void randomButton();
     void missingDatabaseEndsTheProgram();
 
 private:
@@ -546,48 +545,39 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
     errorBoxes_.clear();
 }
 
-namespace {
+void WindowTest::randomButton_data() {
+    QTest::addColumn<int>("pageCount");  // the reader database's, or small pages alone
+    QTest::addColumn<int>("seed");       // the clock's when negative
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("page");   // shown at every click; none when empty
 
-// Each click navigates (its clean-up takes a file that no page writes) and shows page.
-void RandomClicksShow(TForm_Main& w, const ProgramFolder& folder, int clicks, const std::string& page) {
-    for (int click = 0; click < clicks; ++click) {
-        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
-        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
-        QCOMPARE(w.store().CurrentPage(), page);
-    }
-}
-
-}  // namespace
-
-void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
-    ProgramFolder folder;
-    folder.Write(ReaderDatabase());
-    TForm_Main::Environment environment;
-    environment.programPath = folder.ProgramPath();
-    environment.randomSeed = [] { return 0u; };
-    TForm_Main w(environment);
-    RandomClicksShow(w, folder, 3, "2641.htm");
+    QTest::newRow("seed 0") << int(kPageCount) << 0 << 3 << "2641.htm";
+    // Page 0, the style sheet, is never drawn, nor the page count.
+    QTest::newRow("two pages") << 2 << -1 << 5 << "1.htm";
+    QTest::newRow("one page") << 1 << -1 << 1 << "";
 }
 
-void WindowTest::randomButtonWithTwoPagesShowsPage1() {
-    ProgramFolder folder;
-    folder.Write(PagesDatabase(2));
-    TForm_Main::Environment environment;
-    environment.programPath = folder.ProgramPath();
-    TForm_Main w(environment);
-    RandomClicksShow(w, folder, 5, "1.htm");
-}
+void WindowTest::randomButton() {
+    QFETCH(int, pageCount);
+    QFETCH(int, seed);
+    QFETCH(int, clicks);
+    QFETCH(QString, page);
 
-void WindowTest::randomButtonWithOnePageDoesNothing() {
     ProgramFolder folder;
-    folder.Write(PagesDatabase(1));
+    folder.Write(pageCount == int(kPageCount) ? ReaderDatabase() : PagesDatabase(pageCount));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
+    if (seed >= 0) environment.randomSeed = [seed] { return std::uint32_t(seed); };
     TForm_Main w(environment);
-    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    QCOMPARE(w.store().CurrentPage(), std::string());
+    const fs::path left = folder.WorkingFolder() / "left.txt";
+    for (int click = 0; click < clicks; ++click) {
+        // A navigation's clean-up takes a file that no page writes.
+        std::ofstream(left) << "left";
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QCOMPARE(fs::exists(left), page.isEmpty());
+        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), page);
+    }
     QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
 }
 
