@@ -111,7 +111,6 @@ void WindowManagerTest::initTestCase() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_VERIFY(x_->IsViewable(Window()));
-    QTest::qWait(1500);
     normal_ = Geometry();
     QCOMPARE(normal_.size(), QSize(600, 400));
     QVERIFY(errorBoxes_.isEmpty());
