@@ -69,6 +69,7 @@ private slots:
     void randomButton_data();
     void randomButton();
     void missingDatabaseEndsTheProgram();
+    void scriptsStillRunningWhenTheWindowGoesAnswerNothing();
 
 private:
     QUrl FileUrl(const std::string& name) const {
@@ -592,6 +593,21 @@ void WindowTest::missingDatabaseEndsTheProgram() {
     TForm_Main w(environment);
     QCOMPARE(boxes, QStringList{"Tomevia database file Tomevia.tmv does not exists!"});
     QCOMPARE(ends, 1);
+}
+
+void WindowTest::scriptsStillRunningWhenTheWindowGoesAnswerNothing() {
+    // The engine answers the scripts still running, with nothing, as its page goes: by then
+    // the window's part of the page is gone, and nothing of it may run.
+    ProgramFolder folder;
+    folder.Write(ReaderDatabase());
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    bool answered = false;
+    {
+        TForm_Main w(environment);
+        w.webPage()->ReadSearchKeywords([&](const std::optional<std::vector<QString>>&) { answered = true; });
+    }
+    QVERIFY(!answered);
 }
 
 }  // namespace folivane::windows_reader::testing
