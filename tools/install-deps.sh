@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   liblzma-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
   qt6-webengine-dev libqt6webenginecore6-bin
   libgl-dev
   dict-foldoc fonts-dejavu-core
-  xvfb xauth imagemagick
+  xvfb xauth openbox libxcb-xtest0-dev
 )
 
 sudo=""

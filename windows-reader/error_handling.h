@@ -10,7 +10,6 @@ namespace folivane::windows_reader {
 using ErrorBox = std::function<void(const QString& message)>;
 
 // Runs handler; when it throws, shows the exception's message through errorBox.
-// Answers whether the handler ran to its end.
-bool RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox);
+void RunHandler(const std::function<void()>& handler, const ErrorBox& errorBox);
 
 }  // namespace folivane::windows_reader

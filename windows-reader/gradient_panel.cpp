@@ -37,8 +37,10 @@ void TXiPanel::resizeEvent(QResizeEvent* event) {
 
 void TXiPanel::PlaceAnchoredChildren() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant anchor = child->property("anchorRight");
-        if (anchor.isValid()) child->move(width() - anchor.toInt(), child->y());
+        if (!child->property("anchorRight").toBool()) continue;
+        auto distance = rightDistances_.find(child);
+        if (distance == rightDistances_.end()) distance = rightDistances_.insert(child, designWidth_ - child->x());
+        child->move(width() - *distance, child->y());
     }
 }
 
@@ -50,8 +52,10 @@ void TXiPanel::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(event);
 }
 
-void TXiPanel::mouseDoubleClickEvent(QMouseEvent*) {
-    emit doubleClicked();
+void TXiPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Only the left button double-clicks; the second press of any button is a press all the same.
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+    emit mouseDown(event);
 }
 
 }  // namespace folivane::windows_reader

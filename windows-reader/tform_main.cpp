@@ -106,14 +106,12 @@ void TForm_Main::FormCreate() {
 }
 
 void TForm_Main::Panel_TopMouseDown(QMouseEvent* event) {
-    // Any button drags; the platform moves the window until the button is released.
-    manualDrag_ = !(windowHandle() && windowHandle()->startSystemMove());
-    dragStart_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    // Any button drags the window; which one decides only who moves it.
+    titleBarDrag_.Press(*event);
 }
 
 void TForm_Main::Panel_TopMouseMove(QMouseEvent* event) {
-    if (!manualDrag_ || event->buttons() == Qt::NoButton) return;
-    move(event->globalPosition().toPoint() - dragStart_);
+    titleBarDrag_.Move(*event);
 }
 
 void TForm_Main::Button_CloseClick() {

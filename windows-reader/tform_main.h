@@ -9,6 +9,7 @@
 #include <string>
 
 #include "error_handling.h"
+#include "title_bar_drag.h"
 #include "tomevia_store.h"
 #include "ui_tform_main.h"
 #include "web_page.h"
@@ -85,9 +86,7 @@ private:
     std::unique_ptr<QWebEngineProfile> profile_;
     std::unique_ptr<WebPage> page_;
     std::unique_ptr<store::TomeviaStore> store_;
-    // Where a title-bar drag began, for platforms that cannot move a window themselves.
-    QPoint dragStart_;
-    bool manualDrag_ = false;
+    TitleBarDrag titleBarDrag_{*this};
     // A cancelled address that the hook lets through once, when a failed search sends it on.
     QUrl goOnTo_;
 };

@@ -1,6 +1,5 @@
 #include "web_page.h"
 
-#include <QPointer>
 #include <QWebEngineNewWindowRequest>
 
 #include "navigation_rules.h"
@@ -22,11 +21,11 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
 }
 
 void WebPage::CountForms() {
-    QPointer<WebPage> self(this);
-    runJavaScript(QStringLiteral("document.getElementsByTagName('FORM').length"), [self](const QVariant& result) {
-        if (!self) return;
-        self->formCount_ = result.toInt();
-        emit self->formsCounted(self->formCount_);
+    runJavaScript(QStringLiteral("document.getElementsByTagName('FORM').length"),
+                  [this, alive = std::weak_ptr(alive_)](const QVariant& result) {
+        if (alive.expired()) return;
+        formCount_ = result.toInt();
+        emit formsCounted(formCount_);
     });
 }
 
@@ -43,9 +42,8 @@ void WebPage::ReadSearchKeywords(KeywordsRead done) {
             "  return values;"
             "})()")
             .arg(QLatin1String(kSearchKeyword.data(), static_cast<qsizetype>(kSearchKeyword.size())));
-    QPointer<WebPage> self(this);
-    runJavaScript(script, [self, done = std::move(done)](const QVariant& result) {
-        if (!self) return;
+    runJavaScript(script, [alive = std::weak_ptr(alive_), done = std::move(done)](const QVariant& result) {
+        if (alive.expired()) return;
         if (result.typeId() != QMetaType::QVariantList) {
             done(std::nullopt);
             return;

@@ -5,6 +5,7 @@
 
 #include <QWebEnginePage>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ private:
 
     NavigationHook hook_;
     int formCount_ = 0;
+    // Goes with this part of the page, before the engine's part answers the scripts still
+    // running, with nothing: their answers then find it gone.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace folivane::windows_reader

@@ -3,6 +3,7 @@
 // One window on the reader database serves the test functions, in order.
 
 #include <QtTest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,19 @@ namespace folivane::windows_reader::testing {
 
 namespace fs = std::filesystem;
 
+// The window, keeping a record of the pages that it was asked to show.
+class ShowingWindow : public TForm_Main {
+public:
+    using TForm_Main::TForm_Main;
+
+    void Tomevia_OpenHTMLFile(const std::string& sFileName) override {
+        shown.push_back(sFileName);
+        TForm_Main::Tomevia_OpenHTMLFile(sFileName);
+    }
+
+    std::vector<std::string> shown;
+};
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -25,9 +39,10 @@ private slots:
     void frameAndBars();
     void titleBarButtons_data();
     void titleBarButtons();
-    void windowButtonsFollowTheRightEdge();
     void neverSmallerThan600By400();
     void maximizeFlagFollowsItsOwnClicks();
+    void onlyTheLeftDoubleClickOnTheBarMaximizes_data();
+    void onlyTheLeftDoubleClickOnTheBarMaximizes();
     void anyMouseButtonDragsTheTitleBar_data();
     void anyMouseButtonDragsTheTitleBar();
     void buttonPressesNeverReachTheTitleBar_data();
@@ -51,10 +66,10 @@ private slots:
     void commandFindWithoutFormGoesOn();
     void searchButtonFailureShowsAnErrorBox();
 
-    void randomButtonDrawsAsTomeviaLDoes();
-    void randomButtonWithTwoPagesShowsPage1();
-    void randomButtonWithOnePageDoesNothing();
+    void randomButton_data();
+    void randomButton();
     void missingDatabaseEndsTheProgram();
+    void scriptsStillRunningWhenTheWindowGoesAnswerNothing();
 
 private:
     QUrl FileUrl(const std::string& name) const {
@@ -62,11 +77,12 @@ private:
     }
     // Waits until the browser has loaded the working folder's file and counted its forms.
     bool WaitShown(const std::string& name);
+    // The script's value; the test fails when the engine gives no answer.
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
 
     std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<TForm_Main> window_;
+    std::unique_ptr<ShowingWindow> window_;
     QStringList errorBoxes_;
     int endRequests_ = 0;
     QUrl counted_;
@@ -84,7 +100,8 @@ QVariant WindowTest::Js(const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("script gave no answer");
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        QTest::qFail(qPrintable("The browser engine gave no answer to: " + script), __FILE__, __LINE__);
     return result;
 }
 
@@ -101,7 +118,7 @@ void WindowTest::initTestCase() {
     environment.programPath = folder_->ProgramPath();
     environment.errorBox = [this](const QString& message) { errorBoxes_ << message; };
     environment.endRequest = [this] { ++endRequests_; };
-    window_ = std::make_unique<TForm_Main>(environment);
+    window_ = std::make_unique<ShowingWindow>(environment);
     connect(window_->webPage(), &WebPage::formsCounted, this, [this] { counted_ = window_->webPage()->url(); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -125,62 +142,62 @@ void WindowTest::frameAndBars() {
     QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
 
-    // Title bar on top, browser below it, bottom bar under it, each the full width.
-    const QRect top = w.Panel_Top->geometry(), web = w.Web->geometry(), bottom = w.Panel_Bottom->geometry();
-    QCOMPARE(top.height(), 26);
-    QCOMPARE(bottom.height(), 12);
-    QCOMPARE(web.top(), top.bottom() + 1);
-    QCOMPARE(bottom.top(), web.bottom() + 1);
-    QCOMPARE(web.width(), top.width());
-    QCOMPARE(bottom.width(), top.width());
-    QCOMPARE(top.top(), w.height() - bottom.bottom() - 1);  // the resize ring is even
+    // The frame ring of 4 leaves the client area the 592 pixels of width the bars were laid
+    // out for; the browser takes the height between the bars.
+    QCOMPARE(w.Panel_Top->geometry(), QRect(4, 4, 592, 26));
+    QCOMPARE(w.Web->geometry(), QRect(4, 30, 592, 400 - 8 - 26 - 12));
+    QCOMPARE(w.Panel_Bottom->geometry(), QRect(4, 400 - 4 - 12, 592, 12));
 }
 
 void WindowTest::titleBarButtons_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("left");  // from the right edge of the title bar when negative
+    QTest::addColumn<int>("left");  // in the title bar of 592 pixels
+    QTest::addColumn<bool>("anchoredRight");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("glyph");
+    QTest::addColumn<QSize>("glyph");
 
-    QTest::newRow("subjects") << "Button_Subjects" << 2 << "Subjects Index" << "" << true;
-    QTest::newRow("titles") << "Button_Titles" << 26 << "Title Index" << "" << true;
-    QTest::newRow("search") << "Button_Search" << 50 << "Search for keywords" << "" << true;
-    QTest::newRow("random") << "Button_Help" << 74 << "Random subject" << "" << true;
-    QTest::newRow("minimize") << "Button_Minimize" << -70 << "Minimize" << "_" << false;
-    QTest::newRow("maximize") << "Button_Maximize" << -47 << "Maximize / Restore" << "O" << false;
-    QTest::newRow("close") << "Button_Close" << -24 << "Close Folivane" << "x" << false;
+    QTest::newRow("subjects") << "Button_Subjects" << 2 << false << "Subjects Index" << "" << QSize(16, 16);
+    QTest::newRow("titles") << "Button_Titles" << 26 << false << "Title Index" << "" << QSize(16, 16);
+    QTest::newRow("search") << "Button_Search" << 50 << false << "Search for keywords" << "" << QSize(16, 16);
+    QTest::newRow("random") << "Button_Help" << 74 << false << "Random subject" << "" << QSize(24, 24);
+    QTest::newRow("minimize") << "Button_Minimize" << 526 << true << "Minimize" << "_" << QSize();
+    QTest::newRow("maximize") << "Button_Maximize" << 549 << true << "Maximize / Restore" << "O" << QSize();
+    QTest::newRow("close") << "Button_Close" << 572 << true << "Close Folivane" << "x" << QSize();
 }
 
 void WindowTest::titleBarButtons() {
     QFETCH(QString, button);
     QFETCH(int, left);
+    QFETCH(bool, anchoredRight);
     QFETCH(QString, hint);
     QFETCH(QString, caption);
-    QFETCH(bool, glyph);
+    QFETCH(QSize, glyph);
 
-    auto* b = window_->Panel_Top->findChild<TXiButton*>(button);
+    TForm_Main& w = *window_;
+    auto* b = w.Panel_Top->findChild<TXiButton*>(button);
     QVERIFY(b);
-    const int expectedLeft = left >= 0 ? left : window_->Panel_Top->width() + left;
-    QCOMPARE(b->geometry(), QRect(expectedLeft, 2, 22, 22));
+    const auto restore = qScopeGuard([&] { w.resize(600, 400); });
+    QTRY_COMPARE(w.Panel_Top->width(), 592);
+    QCOMPARE(b->geometry(), QRect(left, 2, 22, 22));
     QCOMPARE(b->toolTip(), hint);
     QCOMPARE(b->text(), caption);
-    QCOMPARE(!b->icon().isNull(), glyph);
-    if (glyph) QVERIFY(!b->icon().pixmap(16, 16).isNull());
     QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-}
+    if (glyph.isValid()) {
+        // The glyph is drawn at its own size, not scaled from another.
+        QCOMPARE(b->iconSize(), glyph);
+        QCOMPARE(b->icon().availableSizes(), QList<QSize>{glyph});
+    } else {
+        QVERIFY(b->icon().isNull());
+    }
 
-void WindowTest::windowButtonsFollowTheRightEdge() {
-    TForm_Main& w = *window_;
-    w.resize(900, 500);
-    QTRY_COMPARE(w.Panel_Top->width(), 900 - 8);
-    QCOMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
-    QCOMPARE(w.Button_Maximize->x(), w.Panel_Top->width() - 47);
-    QCOMPARE(w.Button_Minimize->x(), w.Panel_Top->width() - 70);
-    QCOMPARE(w.Button_Help->x(), 74);
-    QCOMPARE(w.Button_Subjects->x(), 2);
-    w.resize(600, 400);
-    QTRY_COMPARE(w.Button_Close->x(), w.Panel_Top->width() - 24);
+    // Anchored buttons keep their distance from the bar's right edge at every width, the
+    // others their place at the left.
+    for (const QSize size : {QSize(900, 500), QSize(601, 400)}) {
+        w.resize(size);
+        QTRY_COMPARE(w.Panel_Top->width(), size.width() - 8);
+        QCOMPARE(b->geometry(), QRect(anchoredRight ? left + w.Panel_Top->width() - 592 : left, 2, 22, 22));
+    }
 }
 
 void WindowTest::neverSmallerThan600By400() {
@@ -213,6 +230,26 @@ void WindowTest::maximizeFlagFollowsItsOwnClicks() {
     QVERIFY(w.bMaximized);
     QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
     QVERIFY(!w.isMaximized());
+    QVERIFY(!w.bMaximized);
+    QTRY_COMPARE(w.size(), QSize(600, 400));
+}
+
+void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("maximizes");
+    QTest::newRow("left") << Qt::LeftButton << true;
+    QTest::newRow("right") << Qt::RightButton << false;
+    QTest::newRow("middle") << Qt::MiddleButton << false;
+}
+
+void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, maximizes);
+    TForm_Main& w = *window_;
+    QTest::mouseDClick(w.Panel_Top, button, {}, QPoint(300, 13));
+    QCOMPARE(w.bMaximized, maximizes);
+    QCOMPARE(w.isMaximized(), maximizes);
+    if (maximizes) QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
     QVERIFY(!w.bMaximized);
     QTRY_COMPARE(w.size(), QSize(600, 400));
 }
@@ -257,17 +294,21 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     QVERIFY(b);
     const QPoint before = w.pos();
     const std::string navigated = w.store().CurrentPage();
+    window_->shown.clear();
+    // Every handler of these events runs before the test's calls return, and the window's
+    // requests of its own place and state are on record at once.
     const QPoint centre = b->rect().center();
     QTest::mousePress(b, button, {}, centre);
     QTest::mouseMove(b, centre + QPoint(40, 30));
     QTest::mouseRelease(b, button, {}, centre + QPoint(40, 30));
     QTest::mouseDClick(b, button, {}, centre);
-    QTest::qWait(50);
     QCOMPARE(w.pos(), before);
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.bMaximized);
+    QVERIFY(!w.isMinimized());
     QVERIFY(w.isVisible());
     QCOMPARE(w.store().CurrentPage(), navigated);
+    QVERIFY(window_->shown.empty());
 }
 
 void WindowTest::browserCarriesTheUserAgentToken() {
@@ -439,11 +480,22 @@ void WindowTest::resultFormSearchesAgainAndLinksLead() {
 
 void WindowTest::unknownKeywordKeepsThePage() {
     const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
+    window_->shown.clear();
+    bool cancelled = false;
+    const QMetaObject::Connection watch = connect(window_->webPage(), &QWebEnginePage::loadingChanged, this,
+                                                  [&](const QWebEngineLoadingInfo& info) {
+        if (info.url().fileName() == "command_find" && info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+            cancelled = true;
+    });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
     Submit("cherry");
-    // The submission is cancelled: no navigation away from the search page.
-    QTest::qWait(500);
-    QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
+    // The hook cancels the submission, and the engine reports the load of its address stopped.
+    QVERIFY(QTest::qWaitFor([&] { return cancelled; }, 15000));
+    // The search reads the form in a script of its own, asked before this one: once this
+    // one answers, the search has run. It showed nothing, and the page stays as typed in.
     QCOMPARE(Js("document.forms[0].search_keyword.value").toString(), QString("cherry"));
+    QVERIFY(window_->shown.empty());
+    QCOMPARE(window_->webPage()->url(), FileUrl("search.html"));
     QCOMPARE(ReadAll(folder_->WorkingFolder() / "search.html"), before);
 }
 
@@ -483,57 +535,50 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
     QVERIFY(WaitShown("2.htm"));
     fs::remove(folder_->WorkingFolder() / "search.html");
     fs::create_directory(folder_->WorkingFolder() / "search.html");
+    window_->shown.clear();
     QTest::mouseClick(w.Button_Search, Qt::LeftButton);
     QCOMPARE(errorBoxes_.size(), 1);
     QVERIFY(errorBoxes_[0].contains("search.html"));
-    QTest::qWait(300);
+    // The browser is sent nowhere.
+    QVERIFY(window_->shown.empty());
     QCOMPARE(w.webPage()->url(), FileUrl("2.htm"));
     fs::remove(folder_->WorkingFolder() / "search.html");
     errorBoxes_.clear();
 }
 
-namespace {
+void WindowTest::randomButton_data() {
+    QTest::addColumn<int>("pageCount");  // the reader database's, or small pages alone
+    QTest::addColumn<int>("seed");       // the clock's when negative
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("page");   // shown at every click; none when empty
 
-// Each click navigates (its clean-up takes a file that no page writes) and shows page.
-void RandomClicksShow(TForm_Main& w, const ProgramFolder& folder, int clicks, const std::string& page) {
-    for (int click = 0; click < clicks; ++click) {
-        std::ofstream(folder.WorkingFolder() / "left.txt") << "left";
-        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QVERIFY(!fs::exists(folder.WorkingFolder() / "left.txt"));
-        QCOMPARE(w.store().CurrentPage(), page);
-    }
-}
-
-}  // namespace
-
-void WindowTest::randomButtonDrawsAsTomeviaLDoes() {
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
-    ProgramFolder folder;
-    folder.Write(ReaderDatabase());
-    TForm_Main::Environment environment;
-    environment.programPath = folder.ProgramPath();
-    environment.randomSeed = [] { return 0u; };
-    TForm_Main w(environment);
-    RandomClicksShow(w, folder, 3, "2641.htm");
+    QTest::newRow("seed 0") << int(kPageCount) << 0 << 3 << "2641.htm";
+    // Page 0, the style sheet, is never drawn, nor the page count.
+    QTest::newRow("two pages") << 2 << -1 << 5 << "1.htm";
+    QTest::newRow("one page") << 1 << -1 << 1 << "";
 }
 
-void WindowTest::randomButtonWithTwoPagesShowsPage1() {
-    ProgramFolder folder;
-    folder.Write(PagesDatabase(2));
-    TForm_Main::Environment environment;
-    environment.programPath = folder.ProgramPath();
-    TForm_Main w(environment);
-    RandomClicksShow(w, folder, 5, "1.htm");
-}
+void WindowTest::randomButton() {
+    QFETCH(int, pageCount);
+    QFETCH(int, seed);
+    QFETCH(int, clicks);
+    QFETCH(QString, page);
 
-void WindowTest::randomButtonWithOnePageDoesNothing() {
     ProgramFolder folder;
-    folder.Write(PagesDatabase(1));
+    folder.Write(pageCount == int(kPageCount) ? ReaderDatabase() : PagesDatabase(pageCount));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
+    if (seed >= 0) environment.randomSeed = [seed] { return std::uint32_t(seed); };
     TForm_Main w(environment);
-    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    QCOMPARE(w.store().CurrentPage(), std::string());
+    const fs::path left = folder.WorkingFolder() / "left.txt";
+    for (int click = 0; click < clicks; ++click) {
+        // A navigation's clean-up takes a file that no page writes.
+        std::ofstream(left) << "left";
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QCOMPARE(fs::exists(left), page.isEmpty());
+        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), page);
+    }
     QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
 }
 
@@ -548,6 +593,21 @@ void WindowTest::missingDatabaseEndsTheProgram() {
     TForm_Main w(environment);
     QCOMPARE(boxes, QStringList{"Tomevia database file Tomevia.tmv does not exists!"});
     QCOMPARE(ends, 1);
+}
+
+void WindowTest::scriptsStillRunningWhenTheWindowGoesAnswerNothing() {
+    // The engine answers the scripts still running, with nothing, as its page goes: by then
+    // the window's part of the page is gone, and nothing of it may run.
+    ProgramFolder folder;
+    folder.Write(ReaderDatabase());
+    TForm_Main::Environment environment;
+    environment.programPath = folder.ProgramPath();
+    bool answered = false;
+    {
+        TForm_Main w(environment);
+        w.webPage()->ReadSearchKeywords([&](const std::optional<std::vector<QString>>&) { answered = true; });
+    }
+    QVERIFY(!answered);
 }
 
 }  // namespace folivane::windows_reader::testing
