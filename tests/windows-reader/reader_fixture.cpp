@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <fstream>
-#include <iterator>
 
 namespace folivane::windows_reader::testing {
 
@@ -60,34 +58,6 @@ DatabaseWriter PagesDatabase(std::uint32_t pageCount) {
     db.keywordText = "";
     for (std::uint32_t i = 0; i < pageCount; ++i) db.Page("<html><body>Page " + std::to_string(i) + "</body></html>");
     return db;
-}
-
-ProgramFolder::ProgramFolder() {
-    const std::filesystem::path root = root_.path().toStdString();
-    reader_ = root / "reader";
-    cwd_ = root / "cwd";
-    std::filesystem::create_directories(reader_);
-    std::filesystem::create_directories(cwd_);
-    oldCwd_ = std::filesystem::current_path();
-    std::filesystem::current_path(cwd_);
-}
-
-ProgramFolder::~ProgramFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(oldCwd_, ignored);
-}
-
-void ProgramFolder::Write(const DatabaseWriter& db) const {
-    db.WriteTo((reader_ / "Tomevia.tmv").string());
-}
-
-QString ProgramFolder::ProgramPath() const {
-    return QString::fromStdString((reader_ / "TomeviaW").string());
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace folivane::windows_reader::testing

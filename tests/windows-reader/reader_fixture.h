@@ -1,14 +1,13 @@
 #pragma once
-// Fixture databases and a program folder in a fresh temporary directory for TomeviaW's
-// tests: the program's path points there, and the current directory (where "temp.dat"
-// goes) is a folder of its own.
+// Fixture databases for TomeviaW's tests, and the tests' program folder with TomeviaW in it.
 
 #include <QString>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <string>
 
 #include "database_writer.h"
+#include "program_folder.h"
+#include "whole_file.h"
 
 namespace folivane::windows_reader::testing {
 
@@ -28,22 +27,13 @@ writer::DatabaseWriter ReaderDatabase();
 // A database of the given page count, every page a small document.
 writer::DatabaseWriter PagesDatabase(std::uint32_t pageCount);
 
-class ProgramFolder {
+// The tests' program folder, holding TomeviaW.
+class ProgramFolder : public test_support::ProgramFolder {
 public:
-    ProgramFolder();
-    ~ProgramFolder();
-
-    void Write(const writer::DatabaseWriter& db) const;
-
-    QString ProgramPath() const;
-    std::filesystem::path WorkingFolder() const { return reader_ / "HTML"; }
-    std::filesystem::path CurrentFolder() const { return cwd_; }
-
-private:
-    QTemporaryDir root_;
-    std::filesystem::path reader_, cwd_, oldCwd_;
+    void Write(const writer::DatabaseWriter& db) const { db.WriteTo(DatabasePath().string()); }
+    QString ProgramPath() const { return QString::fromStdString(test_support::ProgramFolder::ProgramPath("TomeviaW")); }
 };
 
-std::string ReadAll(const std::filesystem::path& path);
+using test_support::ReadAll;
 
 }  // namespace folivane::windows_reader::testing

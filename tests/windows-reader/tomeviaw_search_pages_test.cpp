@@ -9,18 +9,13 @@
 #include "reader_fixture.h"
 #include "search_pages.h"
 #include "tomevia_store.h"
+#include "window_fakes.h"
 
 namespace folivane::windows_reader::testing {
 
 namespace {
 
-struct RecordingWindow : store::WindowCalls {
-    std::vector<std::string> opened;
-    std::vector<std::string> errorBoxes;
-    void Tomevia_OpenHTMLFile(const std::string& s) override { opened.push_back(s); }
-    void ShowErrorBox(const std::string& s) override { errorBoxes.push_back(s); }
-    void RequestEnd() override {}
-};
+using test_support::RecordingWindow;
 
 const std::string kHead =
     "<html lang=en xml:lang=en xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
