@@ -201,9 +201,8 @@ void TomeviaLWindowTest::firstShowing() {
 
 void TomeviaLWindowTest::layoutFollowsResizing() {
     WindowFixture f;
-    TForm_Main& w = f.Start(Sample());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(Sample()));
+    TForm_Main& w = *f.window;
     const Ui::TForm_Main& ui = w.Form();
     const int listHeight = ui.ListBox->height();
     const int panelWidth = ui.HtmlPanel->width();
@@ -256,9 +255,8 @@ void TomeviaLWindowTest::randomWithOnePageBesidesTheStyleSheet() {
 
 void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     WindowFixture f;
-    TForm_Main& w = f.Start(Sample());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(Sample()));
+    TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("12.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
     QTextCursor cursor = panel->document()->find("title index");
@@ -288,9 +286,8 @@ void TomeviaLWindowTest::pageShowsNoHoverHints() {
     db.Page("css").Page("<html><body><p><a href=\"6.htm\" title=\"A hint\">six</a> <span title=\"Another\">seven</span> "
                         "<img src=\"0.jpg\" title=\"An image\"></p></body></html>");
     db.Image(JpegBytes(Qt::green));
-    TForm_Main& w = f.Start(db);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(db));
+    TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("1.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
     for (const char* word : {"six", "seven"}) {
@@ -365,9 +362,8 @@ void TomeviaLWindowTest::panelShowsPicturesOnlyFromTheWorkingFolder() {
     DatabaseWriter db;
     db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p><p><img src=\"" + src.toStdString() + "\"></p></body></html>");
     db.Image(JpegBytes(kPicture, kPictureSize));
-    TForm_Main& w = f.Start(db);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(db));
+    TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("1.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
     QVERIFY(Near(ShownInImage(panel, 0), kPicture));
@@ -391,9 +387,8 @@ void TomeviaLWindowTest::pageKeepsItsPicturesWhileOnShow() {
     DatabaseWriter db;
     db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p></body></html>");
     db.Image(JpegBytes(kPicture, kPictureSize));
-    TForm_Main& w = f.Start(db);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(db));
+    TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("1.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
     QVERIFY(Near(ShownInImage(panel, 0), kPicture));
@@ -407,9 +402,8 @@ void TomeviaLWindowTest::pageKeepsItsPicturesWhileOnShow() {
 
 void TomeviaLWindowTest::pageHasNoPopupMenu() {
     WindowFixture f;
-    TForm_Main& w = f.Start(Sample());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(Sample()));
+    TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("12.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
     for (QContextMenuEvent::Reason reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
@@ -522,9 +516,8 @@ void TomeviaLWindowTest::keywordPageBytes() {
     QFETCH(QString, shown);
     QFETCH(QStringList, links);
     WindowFixture f;
-    TForm_Main& w = f.Start(Sample());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(Sample()));
+    TForm_Main& w = *f.window;
     w.Form().Edit_Keywords->setText(filter);
     QVERIFY(w.Form().ListBox->model()->rowCount() > row);
     SelectRow(w, row);
@@ -552,9 +545,8 @@ void TomeviaLWindowTest::onlyALeftDoubleClickOpensTheKeywordPage() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, opens);
     WindowFixture f;
-    TForm_Main& w = f.Start(Sample());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.StartShown(Sample()));
+    TForm_Main& w = *f.window;
     w.Form().Edit_Keywords->setText("alphabet");
     SelectRow(w, 0);
     QListView* list = w.Form().ListBox;

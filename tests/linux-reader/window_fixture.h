@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     TForm_Main& Start(const DatabaseWriter& db) {
         db.WriteTo(folder_.DatabasePath().string());
         return StartWithoutDatabase();
+    }
+    // Starts the window on db and shows it; false when it is never exposed.
+    bool StartShown(const DatabaseWriter& db) {
+        Start(db).show();
+        return QTest::qWaitForWindowExposed(window.get());
     }
     TForm_Main& StartWithoutDatabase() {
         TForm_Main::Environment environment;
