@@ -89,6 +89,14 @@ bool Near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16 && std::abs(a.blue() - b.blue()) <= 16;
 }
 
+// Page 1 shows body; image 0 is the picture.
+DatabaseWriter PicturePage(const std::string& body) {
+    DatabaseWriter db;
+    db.Page("css").Page("<html><body>" + body + "</body></html>");
+    db.Image(JpegBytes(kPicture, kPictureSize));
+    return db;
+}
+
 // What the panel draws in the middle of where the n-th image of its page begins.
 QColor ShownInImage(QTextBrowser* panel, int n) {
     for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next()) {
@@ -359,10 +367,7 @@ void TomeviaLWindowTest::panelShowsPicturesOnlyFromTheWorkingFolder() {
     for (const QString& path : {f.ProgramDir() + "/outside.jpg", f.Cwd() + "/outside.jpg", f.Cwd() + "/../outside.jpg",
                                 f.Cwd() + "/images/0.jpg"})
         QVERIFY(outside.save(path));
-    DatabaseWriter db;
-    db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p><p><img src=\"" + src.toStdString() + "\"></p></body></html>");
-    db.Image(JpegBytes(kPicture, kPictureSize));
-    QVERIFY(f.StartShown(db));
+    QVERIFY(f.StartShown(PicturePage("<p><img src=\"0.jpg\"></p><p><img src=\"" + src.toStdString() + "\"></p>")));
     TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("1.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
@@ -384,10 +389,7 @@ void TomeviaLWindowTest::pageKeepsItsPicturesWhileOnShow() {
     // stays on show with its picture, also when it is laid out and painted again.
     QFETCH(QString, href);
     WindowFixture f;
-    DatabaseWriter db;
-    db.Page("css").Page("<html><body><p><img src=\"0.jpg\"></p></body></html>");
-    db.Image(JpegBytes(kPicture, kPictureSize));
-    QVERIFY(f.StartShown(db));
+    QVERIFY(f.StartShown(PicturePage("<p><img src=\"0.jpg\"></p>")));
     TForm_Main& w = *f.window;
     w.Store().Tomevia_Navigate("1.htm");
     QTextBrowser* panel = w.Form().HtmlPanel;
