@@ -7,14 +7,11 @@ namespace folivane::linux_reader {
 
 namespace {
 
-bool IsValidUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
 QString DecodeWithout(QByteArrayView bytes) {
-    if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes);
+    // The decoder decodes, and so learns of an error, only when its result is taken.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
     QStringDecoder cp1252("windows-1252");
     if (cp1252.isValid()) return cp1252.decode(bytes);
     return QString::fromLatin1(bytes);

@@ -140,7 +140,8 @@ private slots:
     void onlyALeftDoubleClickOpensTheKeywordPage_data();
     void onlyALeftDoubleClickOpensTheKeywordPage();
     void keywordPageWithoutTitleShowsErrorOnSearching();
-    void declaredCharsetIsHonoured();
+    void textShowsByItsCharset_data();
+    void textShowsByItsCharset();
     void shownPartOfAPageFile_data();
     void shownPartOfAPageFile();
     void oversizedPageShowsItsFirstPart();
@@ -580,20 +581,48 @@ void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {
     QCOMPARE(ReadFile(f.WorkingFolder() + "search.html"), QByteArray("<html><body><center><h1>Folivane</h1></center>\n"));
 }
 
-void TomeviaLWindowTest::declaredCharsetIsHonoured() {
-    WindowFixture f;
+void TomeviaLWindowTest::textShowsByItsCharset_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("charset");  // declared in the page's head; none when empty
+    QTest::addColumn<QString>("page");        // what the panel shows of the page
+    QTest::addColumn<QString>("keyword");     // what the list shows of a keyword of the same bytes
+    const QString utf8Accents = QString::fromUtf8("caf\xc3\xa9 na\xc3\xafve");
+    QTest::newRow("ASCII") << QByteArray("plain words") << QByteArray() << "plain words" << "plain words";
+    QTest::newRow("UTF-8 accents") << QByteArray("caf\xc3\xa9 na\xc3\xafve") << QByteArray() << utf8Accents << utf8Accents;
+    // Windows-1252, not Latin-1: its quotation marks stand where Latin-1 has control codes.
+    const QString cp1252 = QString::fromUtf8("caf\xc3\xa9 na\xc3\xafve \xe2\x80\x9cquoted\xe2\x80\x9d");
+    QTest::newRow("Windows-1252 accents") << QByteArray("caf\xe9 na\xefve \x93quoted\x94") << QByteArray() << cp1252 << cp1252;
+    // One byte that is no UTF-8 makes the whole text Windows-1252.
+    const QString mixed = QString::fromUtf8("caf\xc3\x83\xc2\xa9 na\xc3\xafve");
+    QTest::newRow("UTF-8 but for one byte") << QByteArray("caf\xc3\xa9 na\xefve") << QByteArray() << mixed << mixed;
+    QTest::newRow("declared over UTF-8") << QByteArray("caf\xc3\xa9") << QByteArray("iso-8859-1")
+                                         << QString::fromUtf8("caf\xc3\x83\xc2\xa9") << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("declared over Windows-1252") << QByteArray("\xf0\xd2\xc9\xd7\xc5\xd4") << QByteArray("koi8-r")
+                                                << QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82")
+                                                << QString::fromUtf8("\xc3\xb0\xc3\x92\xc3\x89\xc3\x97\xc3\x85\xc3\x94");
+}
+
+void TomeviaLWindowTest::textShowsByItsCharset() {
+    // Pages and keywords are 8-bit text: a page shows by the charset it declares, and
+    // without one, as keywords do, as UTF-8 when it is that and as Windows-1252 otherwise.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, page);
+    QFETCH(QString, keyword);
+    const std::string head = charset.isEmpty() ? std::string()
+                                               : "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
+                                                     charset.toStdString() + "\"></head>";
     DatabaseWriter db;
-    db.Page("css");
-    db.Page("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>caf\xe9</body></html>");
-    db.Page("<html><body>na\xc3\xafve</body></html>");       // no declaration, valid UTF-8
-    db.Page("<html><body>plain ASCII only</body></html>");
+    db.Page("css").Page("<html>" + head + "<body>" + bytes.toStdString() + "</body></html>");
+    db.titleText = JoinEntries({"", "Style sheet", "Page"});
+    db.keywordText = JoinEntries({"", "", "kw " + bytes.toStdString()});
+    db.Keyword({1});
+    WindowFixture f;
     TForm_Main& w = f.Start(db);
     w.Store().Tomevia_Navigate("1.htm");
-    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString::fromUtf8("caf\xc3\xa9"));
-    w.Store().Tomevia_Navigate("2.htm");
-    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QString::fromUtf8("na\xc3\xafve"));
-    w.Store().Tomevia_Navigate("3.htm");
-    QCOMPARE(w.Form().HtmlPanel->toPlainText(), QStringLiteral("plain ASCII only"));
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), page);
+    w.Form().Edit_Keywords->setText("kw");
+    QCOMPARE(Items(w), QStringList{"kw " + keyword});
 }
 
 void TomeviaLWindowTest::shownPartOfAPageFile_data() {
