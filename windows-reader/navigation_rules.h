@@ -24,7 +24,11 @@ bool IsSearchSubmission(std::string_view s);
 
 // The page name that a lower-cased address asks the store for, or nothing when the browser
 // goes on by itself: outside addresses, names not ending in ".htm" (".html", a fragment or
-// a query behind it) and the page last navigated to.
-std::optional<std::string> PageToExtract(std::string_view s, std::string_view aNavigate);
+// a query behind it) and the page last navigated to. The name of a local file address is
+// its file name; that of any other address the text after its last ":" or "\", which
+// names no page of the store when it holds a folder. currentPageFile is the lower-cased
+// address of the working folder's file of the page last navigated to: the program's own
+// load of it goes on, whatever its name holds.
+std::optional<std::string> PageToExtract(std::string_view s, std::string_view aNavigate, std::string_view currentPageFile);
 
 }  // namespace folivane::windows_reader

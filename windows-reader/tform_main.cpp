@@ -179,7 +179,10 @@ bool TForm_Main::WebBeforeNavigate2(const QUrl& URL, QWebEnginePage::NavigationT
 }
 
 bool TForm_Main::ExtractPageOf(const std::string& S) {
-    const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage());
+    // The address that the program's own load of the current page's file is reported by.
+    const std::string currentPageFile = store::LowerAscii(
+        AddressText(QUrl::fromLocalFile(QString::fromUtf8(store_->WorkingFolder() + store_->CurrentPage()))));
+    const std::optional<std::string> sName = PageToExtract(S, store_->CurrentPage(), currentPageFile);
     // The store records the name as the current page before the browser is sent to it.
     if (sName) store_->Tomevia_Navigate(*sName);
     return sName.has_value();

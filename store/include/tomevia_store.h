@@ -51,8 +51,9 @@ public:
     // the help page and the search page.
     bool Tomevia_CleanUp(bool Full);
 
-    // Extracts page n of the name "n.htm" with its images and shows it. Always records
-    // the name and asks the window to show the file, whatever failed on the way.
+    // Extracts page n of the name "n.htm" with its images and shows it; a name with a folder
+    // part names no page. Always records the name and asks the window to show the working
+    // folder's file of that name, whatever failed on the way.
     bool Tomevia_Navigate(std::string sPage);
 
     // Writes every image m.jpg that the img tags of the page text name.

@@ -19,18 +19,42 @@ std::optional<std::string> TomeviaStore::ExtractPage(std::uint32_t iPage, const 
     return page;
 }
 
+namespace {
+
+// A page of the store has a bare name: one with a folder part names none.
+bool HoldsFolderPart(std::string_view sPage) {
+    return ExtractFileName(sPage).size() != sPage.size();
+}
+
+bool ClimbsOut(std::string_view sPage) {
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = sPage.find_first_of("/\\", begin);
+        if (sPage.substr(begin, end - begin) == "..") return true;
+        if (end == std::string_view::npos) return false;
+        begin = end + 1;
+    }
+}
+
+// The working folder's file that shows sPage: the one of that name, but where the name would
+// climb out of the working folder, the one of its bare file name; "." and ".." name none.
+std::string ShownName(std::string_view sPage) {
+    const std::string_view shown = ClimbsOut(sPage) ? ExtractFileName(sPage) : sPage;
+    return shown == "." || shown == ".." ? std::string() : std::string(shown);
+}
+
+}  // namespace
+
 bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
-    // A name with a folder part keeps only its file name, and "." or ".." name no file:
-    // nothing is read or written outside the working folder.
-    sPage = std::string(ExtractFileName(sPage));
+    // Neither names a file of the working folder.
     if (sPage == "." || sPage == "..") sPage.clear();
 
     Tomevia_CleanUp(false);
     try {
         Status(kRetrievingMessage);
         const std::string sFileName = aTomeviaDirectory + sPage;
-        const std::optional<std::int32_t> iPage =
-            sPage.size() > 4 ? ParseDecimal(std::string_view(sPage).substr(0, sPage.size() - 4)) : std::nullopt;
+        const std::optional<std::int32_t> iPage = sPage.size() > 4 && !HoldsFolderPart(sPage)
+                                                      ? ParseDecimal(std::string_view(sPage).substr(0, sPage.size() - 4))
+                                                      : std::nullopt;
         if (iPage && *iPage >= 0 && static_cast<std::uint32_t>(*iPage) < PageCount()) {
             // The images come from the page as the page file holds it, without reading it back.
             if (const std::optional<std::string> sBuf = ExtractPage(static_cast<std::uint32_t>(*iPage), sFileName))
@@ -41,7 +65,7 @@ bool TomeviaStore::Tomevia_Navigate(std::string sPage) {
     }
     Status(kDisplayingMessage);
     aNavigate = sPage;
-    window_.Tomevia_OpenHTMLFile(aTomeviaDirectory + sPage);
+    window_.Tomevia_OpenHTMLFile(aTomeviaDirectory + ShownName(sPage));
     Status("");
     return true;
 }

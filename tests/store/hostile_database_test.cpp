@@ -73,9 +73,11 @@ const Case kCases[] = {
     {"properties byte 225", [] { return Patched(Base(), 0, "\xE1"); }, "2.htm", PageFile::Empty},
     {"lc = 8", [] { return Patched(Base(), 0, "\x08"); }, "2.htm", PageFile::Empty},
     {"size larger than the data", [] { return Patched(Base(), 8, "\x01"); }, "2.htm", PageFile::Prefix},
-    {"name with a parent folder", [] { return Base().Bytes(); }, "../1.htm", PageFile::Whole},
-    {"absolute name", [] { return Base().Bytes(); }, "/etc/1.htm", PageFile::Whole},
-    {"backslash folder", [] { return Base().Bytes(); }, "..\\1.htm", PageFile::Whole},
+    // A name with a folder part names no page: nothing is extracted for it.
+    {"name with a parent folder", [] { return Base().Bytes(); }, "../1.htm", PageFile::Absent},
+    {"absolute name", [] { return Base().Bytes(); }, "/etc/1.htm", PageFile::Absent},
+    {"backslash folder", [] { return Base().Bytes(); }, "..\\1.htm", PageFile::Absent},
+    {"name of another scheme's address", [] { return Base().Bytes(); }, "//example.org/y/1.htm", PageFile::Absent},
     {"parent folder alone", [] { return Base().Bytes(); }, "..", PageFile::Absent},
     {"no page behind the folder", [] { return Base().Bytes(); }, "../x.htm", PageFile::Absent},
 };
@@ -111,12 +113,11 @@ protected:
         ASSERT_EQ(1u, window_.opened.size());
         const std::string& shown = window_.opened[0];
         ASSERT_EQ(0u, shown.rfind(s.WorkingFolder(), 0)) << shown;
-        const std::string rest = shown.substr(s.WorkingFolder().size());
-        EXPECT_EQ(std::string::npos, rest.find('/')) << shown;
-        EXPECT_NE("..", rest);
+        const fs::path pageFile = fs::path(shown).lexically_normal();
+        const fs::path inside = pageFile.lexically_relative(WorkingFolder());
+        ASSERT_TRUE(!inside.empty() && *inside.begin() != "..") << shown;
 
-        const fs::path pageFile = WorkingFolder() / rest;
-        const bool isFile = !rest.empty() && fs::is_regular_file(pageFile);
+        const bool isFile = fs::is_regular_file(pageFile);
         switch (c.expect) {
             case PageFile::Absent: EXPECT_FALSE(isFile); break;
             case PageFile::Empty: EXPECT_TRUE(isFile && fs::file_size(pageFile) == 0); break;

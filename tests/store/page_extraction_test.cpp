@@ -437,11 +437,10 @@ TEST_P(PageExtraction, NamesWithAFolderPartStayInTheWorkingFolder) {
         EXPECT_EQ(before, OutsideFiles(Root(), WorkingFolder(), ScratchFile()));
         ASSERT_EQ(1u, window_.opened.size());
         EXPECT_TRUE(Inside(window_.opened[0], WorkingFolder())) << window_.opened[0];
-        for (const auto& e : fs::recursive_directory_iterator(WorkingFolder())) {
-            if (e.is_regular_file() && e.path().filename() == "12.htm") {
-                EXPECT_EQ(kPage12, ReadAll(e.path()));
-            }
-        }
+        // Such a name names no page: page 12 is extracted nowhere, and the name is recorded as asked.
+        for (const auto& e : fs::recursive_directory_iterator(WorkingFolder()))
+            EXPECT_NE("12.htm", e.path().filename()) << e.path();
+        EXPECT_EQ(std::string(name) == ".." ? "" : name, s.CurrentPage());
     }
     EXPECT_EQ(etcHadOne, fs::exists("/etc/12.htm"));
 }

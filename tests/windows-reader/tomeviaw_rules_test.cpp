@@ -39,10 +39,21 @@ void RulesTest::pageToExtract_data() {
     QTest::newRow("no extension") << folder + "2670" << "" << false << "";
     QTest::newRow("outside page") << "http://www.example.org/2670.htm" << "" << false << "";
     QTest::newRow("outside address anywhere") << "javascript:go('http://x')+'.htm'" << "" << false << "";
-    QTest::newRow("other scheme") << "https://www.example.org/wiki/page.htm" << "" << true << "page.htm";
+    // The name of any other address runs from its last colon or backslash: the store reads
+    // no page number from one that holds a folder.
+    QTest::newRow("https") << "https://example.org/y/13.htm" << "" << true << "//example.org/y/13.htm";
+    QTest::newRow("ftp") << "ftp://example.org/f/14.htm" << "" << true << "//example.org/f/14.htm";
+    QTest::newRow("mailto") << "mailto:someone@example.org/15.htm" << "" << true << "someone@example.org/15.htm";
     QTest::newRow("name after a colon") << "mailto:someone.htm" << "" << true << "someone.htm";
     QTest::newRow("name after a backslash") << "c:\\reader\\html\\12.htm" << "" << true << "12.htm";
     QTest::newRow("bare name") << "7.htm" << "" << true << "7.htm";
+    QTest::newRow("bare name with a folder") << "y/7.htm" << "" << true << "y/7.htm";
+    QTest::newRow("such an address last navigated to") << "https://example.org/y/13.htm" << "//example.org/y/13.htm"
+                                                       << false << "";
+    // The program's own load of the working folder's file of such a name goes on.
+    QTest::newRow("own load of such a name") << folder + "//example.org/y/13.htm" << "//example.org/y/13.htm" << false << "";
+    QTest::newRow("file address in another folder") << "file:///opt/reader/other/13.htm" << "//example.org/y/13.htm"
+                                                    << true << "13.htm";
     QTest::newRow("folder climb keeps the name") << folder + "../../etc/7.htm" << "" << true << "7.htm";
 }
 
@@ -52,7 +63,8 @@ void RulesTest::pageToExtract() {
     QFETCH(bool, extracted);
     QFETCH(QString, name);
 
-    const std::optional<std::string> page = PageToExtract(address.toStdString(), aNavigate.toStdString());
+    const std::string currentPageFile = "file:///opt/reader/html/" + aNavigate.toStdString();
+    const std::optional<std::string> page = PageToExtract(address.toStdString(), aNavigate.toStdString(), currentPageFile);
     QCOMPARE(page.has_value(), extracted);
     if (page) QCOMPARE(QString::fromStdString(*page), name);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "names.h"
 #include "reader_fixture.h"
 #include "tform_main.h"
 
@@ -363,7 +364,10 @@ void WindowTest::hook_data() {
     QTest::newRow("fragment") << QUrl(file("1.htm").toString() + "#top") << "2.htm" << true << "2.htm";
     QTest::newRow("query") << QUrl(file("1.htm").toString() + "?a=b") << "2.htm" << true << "2.htm";
     QTest::newRow("outside page") << QUrl("http://www.example.org/1.htm") << "2.htm" << true << "2.htm";
-    QTest::newRow("other scheme ending in .htm") << QUrl("https://www.example.org/wiki/7.htm") << "2.htm" << false << "7.htm";
+    // Any other address that ends in ".htm" names the text after its last colon, which the
+    // store reads no page from: the browser is sent to that name in the working folder.
+    QTest::newRow("https page") << QUrl("https://www.example.org/wiki/1.htm") << "2.htm" << false << "//www.example.org/wiki/1.htm";
+    QTest::newRow("ftp page") << QUrl("ftp://example.org/f/1.htm") << "2.htm" << false << "//example.org/f/1.htm";
     QTest::newRow("blank page") << QUrl("about:blank") << "2.htm" << true << "2.htm";
 }
 
@@ -378,11 +382,14 @@ void WindowTest::hook() {
     QVERIFY(WaitShown(before.toStdString()));
     QCOMPARE(w.webPage()->acceptNavigationRequest(url, QWebEnginePage::NavigationTypeLinkClicked, true), goesOn);
     QCOMPARE(QString::fromStdString(w.store().CurrentPage()), after);
-    if (!goesOn) {
-        // The store extracted the page and the browser is sent to its file.
-        if (after != "7.htm") QVERIFY(fs::exists(folder_->WorkingFolder() / after.toStdString()));
-        QVERIFY(WaitShown(after.toStdString()));
-    }
+    if (goesOn) return;
+    // The store extracted the page, if the name is one, and the browser is sent to the
+    // working folder's file of that name: that load is let through.
+    const std::string name = after.toStdString();
+    QCOMPARE(fs::exists(folder_->WorkingFolder() / std::string(store::ExtractFileName(name))), !after.contains('/'));
+    const QUrl shown = QUrl::fromLocalFile(QString::fromStdString(w.store().WorkingFolder()) + after);
+    QVERIFY(QTest::qWaitFor([&] { return counted_ == shown && w.webPage()->url() == shown; }, 15000));
+    QCOMPARE(QString::fromStdString(w.store().CurrentPage()), after);
 }
 
 void WindowTest::ownNavigationToAnEncodedNamePasses() {
