@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace folivane::windows_reader {
 
@@ -22,7 +23,10 @@ void TitleBarDrag::Move(const QMouseEvent& event) {
         return;
     }
     const QPoint at = event.globalPosition().toPoint();
-    if (state_ == State::Pressed && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    if (state_ == State::Pressed) {
+        if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        if (window_.isMaximized()) Restore();
+    }
 
     // The system's move keeps the pointer where it is on the window when the move starts,
     // so it starts only once the window stands where it was last sent: the grabbed point
@@ -39,6 +43,17 @@ void TitleBarDrag::Move(const QMouseEvent& event) {
     state_ = State::Following;
     sentTo_ = at - grabOffset_;
     window_.move(sentTo_);
+}
+
+void TitleBarDrag::Restore() {
+    // The window goes back to its size before, as a desktop's own caption does, with the
+    // pointer on the bar where it was from the bar's nearer end, or in its middle.
+    const QSize before = window_.normalGeometry().size();
+    const int fromRight = window_.width() - grabOffset_.x();
+    if (grabOffset_.x() > before.width() / 2) grabOffset_.setX(std::max(before.width() / 2, before.width() - fromRight));
+    window_.showNormal();
+    // Each move asks for the window's size too, and a window manager then keeps the larger one.
+    window_.resize(before);
 }
 
 }  // namespace folivane::windows_reader

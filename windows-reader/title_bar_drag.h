@@ -1,8 +1,9 @@
 #pragma once
 // The title bar's drag: a press of any button on the bar and a move past the drag distance
-// take the window along. The window follows the pointer itself; the left button's drag is
-// then handed to the system where one moves windows (a window manager, which lets go at
-// that button's release, and would not at another's).
+// take the window along, a maximized one back at its size before. The window follows the
+// pointer itself; the left button's drag is then handed to the system where one moves
+// windows (a window manager, which lets go at that button's release, and would not at
+// another's).
 
 #include <QPoint>
 #include <Qt>
@@ -20,6 +21,8 @@ public:
     void Move(const QMouseEvent& event);
 
 private:
+    void Restore();
+
     enum class State { Idle, Pressed, Following, SystemMoving };
 
     QWidget& window_;

@@ -25,6 +25,8 @@ private slots:
     void otherDoubleClicksOnTheBarLeaveTheWindow();
     void pressAndMoveOnTheBarDragsTheWindow_data();
     void pressAndMoveOnTheBarDragsTheWindow();
+    void dragOfTheMaximizedWindowRestoresItsSize_data();
+    void dragOfTheMaximizedWindowRestoresItsSize();
     void minimizeButtonMinimizes();
     void closeButtonEndsTheProgram();
 
@@ -193,6 +195,55 @@ void WindowManagerTest::pressAndMoveOnTheBarDragsTheWindow() {
     const int presses = barPresses_;
     QVERIFY(Click(Qt::LeftButton, OnTheBar(150)));
     QCOMPARE(barPresses_, presses + 1);
+    QCOMPARE(Geometry(), dropped);
+}
+
+void WindowManagerTest::dragOfTheMaximizedWindowRestoresItsSize_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("grabFromRight");  // where on the maximized window's bar, from its right edge
+    QTest::addColumn<QPoint>("drag");
+    // The pointer keeps its place from the window's nearer edge, or takes the middle.
+    QTest::addColumn<int>("grabbedAt");      // x on the restored window
+    QTest::newRow("left, from the middle") << Qt::LeftButton << 500 << QPoint(60, 100) << 300;
+    QTest::newRow("right, near the right end") << Qt::RightButton << 150 << QPoint(-100, 60) << 450;
+    QTest::newRow("middle, near the right end") << Qt::MiddleButton << 150 << QPoint(-40, 200) << 450;
+    QTest::newRow("left, near the left end") << Qt::LeftButton << 1024 - 150 << QPoint(80, 40) << 150;
+}
+
+void WindowManagerTest::dragOfTheMaximizedWindowRestoresItsSize() {
+    // As a desktop's own caption: the window goes back to its size before it was maximized,
+    // with the pointer on its title bar, and follows the pointer from there.
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, grabFromRight);
+    QFETCH(QPoint, drag);
+    QFETCH(int, grabbedAt);
+    TForm_Main& w = *window_;
+    const auto putBack = qScopeGuard([&] {
+        w.bMaximized = false;
+        w.showNormal();
+        w.setGeometry(normal_);
+        QTRY_COMPARE(Geometry(), normal_);
+    });
+    const QRect screen = w.screen()->geometry();
+    QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
+    QTRY_COMPARE(Geometry(), screen);
+    QTRY_COMPARE(w.Panel_Top->width(), screen.width() - 8);
+    QVERIFY(w.bMaximized);
+
+    const QPoint grab = Geometry().topLeft() + QPoint(screen.width() - grabFromRight, 13 + 4);
+    x_->MovePointer(grab);
+    QVERIFY(Press(button));
+    for (int step = 1; step <= 4; ++step) x_->MovePointer(grab + drag * step / 4);
+    const QPoint dropAt = grab + drag;
+    const QRect dropped(dropAt - QPoint(grabbedAt, 13 + 4), normal_.size());
+    QTRY_COMPARE(Geometry(), dropped);
+    QVERIFY(Release(button));
+    QVERIFY(screen.contains(Geometry()));
+    QVERIFY(!w.isMaximized());
+    // The flag follows its own clicks alone: the next click asks for the normal window again.
+    QVERIFY(w.bMaximized);
+    QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
+    QVERIFY(!w.bMaximized);
     QCOMPARE(Geometry(), dropped);
 }
 

@@ -46,6 +46,8 @@ private slots:
     void onlyTheLeftDoubleClickOnTheBarMaximizes();
     void anyMouseButtonDragsTheTitleBar_data();
     void anyMouseButtonDragsTheTitleBar();
+    void dragOfTheMaximizedWindowRestoresItsSize_data();
+    void dragOfTheMaximizedWindowRestoresItsSize();
     void buttonPressesNeverReachTheTitleBar_data();
     void buttonPressesNeverReachTheTitleBar();
     void browserCarriesTheUserAgentToken();
@@ -273,6 +275,38 @@ void WindowTest::anyMouseButtonDragsTheTitleBar() {
     QTRY_COMPARE(w.pos(), before + QPoint(40, 30));
     w.move(before);
     QTRY_COMPARE(w.pos(), before);
+}
+
+void WindowTest::dragOfTheMaximizedWindowRestoresItsSize_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void WindowTest::dragOfTheMaximizedWindowRestoresItsSize() {
+    // Where nothing moves windows but the bar: the window takes its size before it was
+    // maximized, the pointer in the middle of its bar, and follows the pointer.
+    QFETCH(Qt::MouseButton, button);
+    TForm_Main& w = *window_;
+    const QPoint before = w.pos();
+    const auto putBack = qScopeGuard([&] {
+        w.bMaximized = false;
+        w.showNormal();
+        w.move(before);
+    });
+    // The window's last changes of state are handled before it is maximized: its size before
+    // is the one they left.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w.Button_Maximize, Qt::LeftButton);
+    QVERIFY(w.isMaximized());
+    QTRY_COMPARE(w.Panel_Top->width(), w.screen()->availableGeometry().width() - 8);
+    QTest::mousePress(w.Panel_Top, button, {}, QPoint(400, 13));
+    const QPoint pointer = w.Panel_Top->mapToGlobal(QPoint(440, 43));
+    QTest::mouseMove(w.Panel_Top, QPoint(440, 43));
+    QTest::mouseRelease(w.Panel_Top, button, {}, QPoint(440, 43));
+    QVERIFY(!w.isMaximized());
+    QTRY_COMPARE(w.geometry(), QRect(pointer - QPoint(300, 4 + 13), QSize(600, 400)));
+    QVERIFY(w.bMaximized);
 }
 
 void WindowTest::buttonPressesNeverReachTheTitleBar_data() {
