@@ -121,7 +121,8 @@ private slots:
     void indexButtonsNavigate();
     void randomSequenceIsTheSameEveryRun();
     void randomWithOnePageBesidesTheStyleSheet();
-    void clickedLinkNavigatesToItsFileName();
+    void onlyALeftClickOnALinkNavigates_data();
+    void onlyALeftClickOnALinkNavigates();
     void pageShowsNoHoverHints();
     void hotClickTakesTheFileNamePart_data();
     void hotClickTakesTheFileNamePart();
@@ -262,7 +263,28 @@ void TomeviaLWindowTest::randomWithOnePageBesidesTheStyleSheet() {
     }
 }
 
-void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
+void TomeviaLWindowTest::onlyALeftClickOnALinkNavigates_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<bool>("navigates");
+    QTest::newRow("left") << Qt::LeftButton << QPoint() << true;
+    QTest::newRow("right") << Qt::RightButton << QPoint() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint() << false;
+    // Released fewer than 4 pixels from the press in each direction is still a click.
+    QTest::newRow("3 px right") << Qt::LeftButton << QPoint(3, 0) << true;
+    QTest::newRow("3 px up") << Qt::LeftButton << QPoint(0, -3) << true;
+    QTest::newRow("3 px both ways") << Qt::LeftButton << QPoint(-3, 3) << true;
+    QTest::newRow("4 px right") << Qt::LeftButton << QPoint(4, 0) << false;
+    QTest::newRow("4 px left") << Qt::LeftButton << QPoint(-4, 0) << false;
+    QTest::newRow("4 px down") << Qt::LeftButton << QPoint(0, 4) << false;
+    QTest::newRow("4 px up") << Qt::LeftButton << QPoint(0, -4) << false;
+    QTest::newRow("4 px both ways") << Qt::LeftButton << QPoint(4, 4) << false;
+}
+
+void TomeviaLWindowTest::onlyALeftClickOnALinkNavigates() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, moved);
+    QFETCH(bool, navigates);
     WindowFixture f;
     QVERIFY(f.StartShown(Sample()));
     TForm_Main& w = *f.window;
@@ -273,20 +295,13 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     cursor.setPosition(cursor.selectionStart() + 2);
     const QPoint at = panel->cursorRect(cursor).center();
     QCOMPARE(panel->anchorAt(at), QStringLiteral("pages/2537.htm"));
-    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE(w.Store().CurrentPage(), std::string("2537.htm"));
-    QVERIFY(panel->toPlainText().contains("Title index"));
-
-    // A drag of 4 pixels or more is no click.
-    w.Store().Tomevia_Navigate("12.htm");
-    cursor = panel->document()->find("title index");
-    cursor.setPosition(cursor.selectionStart() + 2);
-    const QPoint start = panel->cursorRect(cursor).center();
-    QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, start);
-    QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
-    // A click is reported from a queued call: once the queue is empty, none was.
+    QTest::mousePress(panel->viewport(), button, {}, at);
+    QTest::mouseRelease(panel->viewport(), button, {}, at + moved);
+    // A click is reported from a queued call: once the queue is empty, it was or never will be.
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(w.Store().CurrentPage(), std::string("12.htm"));
+    // The link's file name is the page navigated to.
+    QCOMPARE(QString::fromStdString(w.Store().CurrentPage()), QString(navigates ? "2537.htm" : "12.htm"));
+    QCOMPARE(panel->toPlainText().contains("Title index"), navigates);
 }
 
 void TomeviaLWindowTest::pageShowsNoHoverHints() {
