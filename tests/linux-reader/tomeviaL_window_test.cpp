@@ -140,7 +140,9 @@ private slots:
     void keywordPageBytes();
     void onlyALeftDoubleClickOpensTheKeywordPage_data();
     void onlyALeftDoubleClickOpensTheKeywordPage();
-    void keywordPageWithoutTitleShowsErrorOnSearching();
+    void keywordPageThatCannotBeMadeShowsErrorOnSearching_data();
+    void keywordPageThatCannotBeMadeShowsErrorOnSearching();
+    void noSelectionLooksForTheEmptyKeyword();
     void textShowsByItsCharset_data();
     void textShowsByItsCharset();
     void shownPartOfAPageFile_data();
@@ -575,22 +577,43 @@ void TomeviaLWindowTest::onlyALeftDoubleClickOpensTheKeywordPage() {
     QCOMPARE(w.Form().HtmlPanel->toPlainText().contains("Title 3"), opens);
 }
 
-void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {
+void TomeviaLWindowTest::keywordPageThatCannotBeMadeShowsErrorOnSearching_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("unwritable");
+    QTest::newRow("a listed page without a title") << "broken" << false;
+    // The search page is a link to a device that takes no byte.
+    QTest::newRow("the search page cannot be written") << "alpha" << true;
+}
+
+void TomeviaLWindowTest::keywordPageThatCannotBeMadeShowsErrorOnSearching() {
+    QFETCH(QString, keyword);
+    QFETCH(bool, unwritable);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    const QString searchPage = f.WorkingFolder() + "search.html";
+    if (unwritable) {
+        if (!QFile::exists("/dev/full")) QSKIP("needs /dev/full, which takes no byte");
+        QVERIFY(QFile::link("/dev/full", searchPage));
+    }
+    w.Form().Edit_Keywords->setText(keyword);
+    SelectRow(w, 0);
+    const QString shown = w.Form().HtmlPanel->toPlainText();
+    QVERIFY_THROWS_NO_EXCEPTION(w.ListBoxDblClick());
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Error on searching"));
+    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
+    // A page without a title stops the keyword page before anything is written.
+    if (!unwritable) QVERIFY(!QFile::exists(searchPage));
+}
+
+void TomeviaLWindowTest::noSelectionLooksForTheEmptyKeyword() {
+    // Entry 1 is empty and has no item: the keyword page lists nothing.
     WindowFixture f;
     TForm_Main& w = f.Start(Sample());
     w.Form().Edit_Keywords->setText("broken");
     SelectRow(w, 0);
-    const QString shown = w.Form().HtmlPanel->toPlainText();
-    w.ListBoxDblClick();
-    QCOMPARE(f.boxes.size(), std::size_t{1});
-    QCOMPARE(f.boxes[0].text, QStringLiteral("Error on searching"));
-    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
-    QVERIFY(!QFile::exists(f.WorkingFolder() + "search.html"));
-    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
-
-    // No selection looks for the empty text: entry 1 is empty and has no item.
     w.Form().ListBox->clearSelection();
-    f.boxes.clear();
     w.ListBoxDblClick();
     QVERIFY(f.boxes.empty());
     QCOMPARE(ReadFile(f.WorkingFolder() + "search.html"), QByteArray("<html><body><center><h1>Folivane</h1></center>\n"));
