@@ -121,7 +121,8 @@ private slots:
     void indexButtonsNavigate();
     void randomSequenceIsTheSameEveryRun();
     void randomWithOnePageBesidesTheStyleSheet();
-    void clickedLinkNavigatesToItsFileName();
+    void onlyALeftClickOnALinkNavigates_data();
+    void onlyALeftClickOnALinkNavigates();
     void pageShowsNoHoverHints();
     void hotClickTakesTheFileNamePart_data();
     void hotClickTakesTheFileNamePart();
@@ -139,7 +140,9 @@ private slots:
     void keywordPageBytes();
     void onlyALeftDoubleClickOpensTheKeywordPage_data();
     void onlyALeftDoubleClickOpensTheKeywordPage();
-    void keywordPageWithoutTitleShowsErrorOnSearching();
+    void keywordPageThatCannotBeMadeShowsErrorOnSearching_data();
+    void keywordPageThatCannotBeMadeShowsErrorOnSearching();
+    void noSelectionLooksForTheEmptyKeyword();
     void textShowsByItsCharset_data();
     void textShowsByItsCharset();
     void shownPartOfAPageFile_data();
@@ -262,7 +265,28 @@ void TomeviaLWindowTest::randomWithOnePageBesidesTheStyleSheet() {
     }
 }
 
-void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
+void TomeviaLWindowTest::onlyALeftClickOnALinkNavigates_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<bool>("navigates");
+    QTest::newRow("left") << Qt::LeftButton << QPoint() << true;
+    QTest::newRow("right") << Qt::RightButton << QPoint() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint() << false;
+    // Released fewer than 4 pixels from the press in each direction is still a click.
+    QTest::newRow("3 px right") << Qt::LeftButton << QPoint(3, 0) << true;
+    QTest::newRow("3 px up") << Qt::LeftButton << QPoint(0, -3) << true;
+    QTest::newRow("3 px both ways") << Qt::LeftButton << QPoint(-3, 3) << true;
+    QTest::newRow("4 px right") << Qt::LeftButton << QPoint(4, 0) << false;
+    QTest::newRow("4 px left") << Qt::LeftButton << QPoint(-4, 0) << false;
+    QTest::newRow("4 px down") << Qt::LeftButton << QPoint(0, 4) << false;
+    QTest::newRow("4 px up") << Qt::LeftButton << QPoint(0, -4) << false;
+    QTest::newRow("4 px both ways") << Qt::LeftButton << QPoint(4, 4) << false;
+}
+
+void TomeviaLWindowTest::onlyALeftClickOnALinkNavigates() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, moved);
+    QFETCH(bool, navigates);
     WindowFixture f;
     QVERIFY(f.StartShown(Sample()));
     TForm_Main& w = *f.window;
@@ -273,20 +297,13 @@ void TomeviaLWindowTest::clickedLinkNavigatesToItsFileName() {
     cursor.setPosition(cursor.selectionStart() + 2);
     const QPoint at = panel->cursorRect(cursor).center();
     QCOMPARE(panel->anchorAt(at), QStringLiteral("pages/2537.htm"));
-    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE(w.Store().CurrentPage(), std::string("2537.htm"));
-    QVERIFY(panel->toPlainText().contains("Title index"));
-
-    // A drag of 4 pixels or more is no click.
-    w.Store().Tomevia_Navigate("12.htm");
-    cursor = panel->document()->find("title index");
-    cursor.setPosition(cursor.selectionStart() + 2);
-    const QPoint start = panel->cursorRect(cursor).center();
-    QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, start);
-    QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
-    // A click is reported from a queued call: once the queue is empty, none was.
+    QTest::mousePress(panel->viewport(), button, {}, at);
+    QTest::mouseRelease(panel->viewport(), button, {}, at + moved);
+    // A click is reported from a queued call: once the queue is empty, it was or never will be.
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(w.Store().CurrentPage(), std::string("12.htm"));
+    // The link's file name is the page navigated to.
+    QCOMPARE(QString::fromStdString(w.Store().CurrentPage()), QString(navigates ? "2537.htm" : "12.htm"));
+    QCOMPARE(panel->toPlainText().contains("Title index"), navigates);
 }
 
 void TomeviaLWindowTest::pageShowsNoHoverHints() {
@@ -560,22 +577,43 @@ void TomeviaLWindowTest::onlyALeftDoubleClickOpensTheKeywordPage() {
     QCOMPARE(w.Form().HtmlPanel->toPlainText().contains("Title 3"), opens);
 }
 
-void TomeviaLWindowTest::keywordPageWithoutTitleShowsErrorOnSearching() {
+void TomeviaLWindowTest::keywordPageThatCannotBeMadeShowsErrorOnSearching_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("unwritable");
+    QTest::newRow("a listed page without a title") << "broken" << false;
+    // The search page is a link to a device that takes no byte.
+    QTest::newRow("the search page cannot be written") << "alpha" << true;
+}
+
+void TomeviaLWindowTest::keywordPageThatCannotBeMadeShowsErrorOnSearching() {
+    QFETCH(QString, keyword);
+    QFETCH(bool, unwritable);
+    WindowFixture f;
+    TForm_Main& w = f.Start(Sample());
+    const QString searchPage = f.WorkingFolder() + "search.html";
+    if (unwritable) {
+        if (!QFile::exists("/dev/full")) QSKIP("needs /dev/full, which takes no byte");
+        QVERIFY(QFile::link("/dev/full", searchPage));
+    }
+    w.Form().Edit_Keywords->setText(keyword);
+    SelectRow(w, 0);
+    const QString shown = w.Form().HtmlPanel->toPlainText();
+    QVERIFY_THROWS_NO_EXCEPTION(w.ListBoxDblClick());
+    QCOMPARE(f.boxes.size(), std::size_t{1});
+    QCOMPARE(f.boxes[0].text, QStringLiteral("Error on searching"));
+    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
+    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
+    // A page without a title stops the keyword page before anything is written.
+    if (!unwritable) QVERIFY(!QFile::exists(searchPage));
+}
+
+void TomeviaLWindowTest::noSelectionLooksForTheEmptyKeyword() {
+    // Entry 1 is empty and has no item: the keyword page lists nothing.
     WindowFixture f;
     TForm_Main& w = f.Start(Sample());
     w.Form().Edit_Keywords->setText("broken");
     SelectRow(w, 0);
-    const QString shown = w.Form().HtmlPanel->toPlainText();
-    w.ListBoxDblClick();
-    QCOMPARE(f.boxes.size(), std::size_t{1});
-    QCOMPARE(f.boxes[0].text, QStringLiteral("Error on searching"));
-    QCOMPARE(f.boxes[0].button, QMessageBox::Ok);
-    QVERIFY(!QFile::exists(f.WorkingFolder() + "search.html"));
-    QCOMPARE(w.Form().HtmlPanel->toPlainText(), shown);
-
-    // No selection looks for the empty text: entry 1 is empty and has no item.
     w.Form().ListBox->clearSelection();
-    f.boxes.clear();
     w.ListBoxDblClick();
     QVERIFY(f.boxes.empty());
     QCOMPARE(ReadFile(f.WorkingFolder() + "search.html"), QByteArray("<html><body><center><h1>Folivane</h1></center>\n"));
