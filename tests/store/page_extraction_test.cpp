@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -356,7 +357,9 @@ TEST_F(TomeviaLPageExtraction, APageFileThatTakesNoByteGetsNoImageAndIsStillShow
     EXPECT_EQ((std::vector<std::string>{kRetrievingMessage, kDisplayingMessage, ""}), window.messages);
 }
 
-// Head entries and page bytes that the file does not hold.
+// Head entries and page bytes that the file does not hold. Bytes that start past the end
+// are a page of no bytes: its page file (and TomeviaL's scratch file) is made and stays
+// empty. A head entry that cannot be read makes no file at all.
 TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     const std::string page1 = "<html><body><p>One</p></body></html>";
     DatabaseWriter base;
@@ -365,7 +368,8 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
         const char* what;
         DatabaseWriter db;
         const char* name;
-        std::string page;  // nothing or the page whose bytes were there
+        std::optional<std::string> page;     // the page file's bytes; nothing: no page file
+        std::optional<std::string> scratch;  // TomeviaL's scratch file's bytes; nothing: none
     };
     DatabaseWriter endBeyond = base;
     endBeyond.pages.head[2] = 0x7FFFFFF0;
@@ -377,10 +381,11 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     DatabaseWriter headAtTwoGiB = base;
     headAtTwoGiB.Set(cHtm, 0x30000000);
     const Case cases[] = {
-        {"page bytes run past the end", endBeyond, "1.htm", page1},
-        {"page bytes start past the end", bothBeyond, "1.htm", ""},
-        {"head entry past the end", headBeyond, "50000.htm", ""},
-        {"head entry at 2 GiB and above", headAtTwoGiB, "536870912.htm", ""},
+        // The part that was there: the stream up to the end of the file.
+        {"page bytes run past the end", endBeyond, "1.htm", page1, LzmaAlone(page1)},
+        {"page bytes start past the end", bothBeyond, "1.htm", "", ""},
+        {"head entry past the end", headBeyond, "50000.htm", std::nullopt, std::nullopt},
+        {"head entry at 2 GiB and above", headAtTwoGiB, "536870912.htm", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,11 +397,15 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
             s.Tomevia_Navigate(c.name);
             EXPECT_LT(probe.Bytes(), kAllocationBound);
         }
-        EXPECT_EQ(c.page, ReadAll(WorkingFolder() / c.name));
+        EXPECT_EQ(c.page ? KeptAnd({c.name}) : Kept(), WorkingFolderNames());
+        if (c.page) {
+            EXPECT_EQ(*c.page, ReadAll(WorkingFolder() / c.name));
+        }
         EXPECT_EQ(std::vector<std::string>{Dir() + c.name}, window_.opened);
-        if (!P().deleteScratchFile && !c.page.empty()) {
-            // The part that was there: the stream up to the end of the file.
-            EXPECT_EQ(LzmaAlone(page1), ReadAll(ScratchFile()));
+        const std::optional<std::string> scratch = P().deleteScratchFile ? std::nullopt : c.scratch;
+        EXPECT_EQ(scratch.has_value(), fs::exists(ScratchFile()));
+        if (scratch) {
+            EXPECT_EQ(*scratch, ReadAll(ScratchFile()));
         }
     }
 }
