@@ -61,12 +61,14 @@ void RewriteFile(const fs::path& path, std::string_view bytes) {
     ::close(fd);
 }
 
-void ReadFile(const fs::path& path, std::string& into) {
+// Answers how many bytes came.
+std::size_t ReadFile(const fs::path& path, std::string& into) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) std::abort();
     const ssize_t got = ::read(fd, into.data(), into.size());
     if (got < 0) std::abort();
     ::close(fd);
+    return static_cast<std::size_t>(got);
 }
 
 // Every entry of the folder, as a clean-up lists them.
@@ -75,22 +77,6 @@ void ListFolder(const fs::path& folder) {
     if (!dir) std::abort();
     while (const dirent* e = ::readdir(dir)) benchmark::DoNotOptimize(e->d_name[0]);
     ::closedir(dir);
-}
-
-std::string Decoded(const std::string& stored) {
-    lzma_stream strm = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK) std::abort();
-    std::string html(1 << 20, '\0');
-    strm.next_in = reinterpret_cast<const std::uint8_t*>(stored.data());
-    strm.avail_in = stored.size();
-    strm.next_out = reinterpret_cast<std::uint8_t*>(html.data());
-    strm.avail_out = html.size();
-    const lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
-    if (ret != LZMA_STREAM_END && ret != LZMA_OK) std::abort();
-    html.resize(html.size() - strm.avail_out);
-    html.shrink_to_fit();  // thousands of pages are kept
-    lzma_end(&strm);
-    return html;
 }
 
 // --- A click: page 1, 200 KiB naming 20 images ---
@@ -142,37 +128,61 @@ void SmallPageNavigate(benchmark::State& state) {
     }
 }
 
-// The file work that no click can avoid: the working folder listed, the page before deleted,
-// the scratch file rewritten and read, the page file written. The page's images are found
-// in the bytes just decoded, so the page file is not read back.
+// What no click can skip: the working folder listed, the page before deleted, the page's
+// stored bytes read from the database, the scratch file rewritten with them and read, what
+// it holds decoded by a fresh liblzma decoder, the page file written. The page's images are
+// found in the bytes just decoded, so the page file is not read back.
 void SmallPageFloor(benchmark::State& state) {
     struct Page {
-        std::string name, stored, html;
+        std::string name;
+        off_t at;  // where its stored bytes lie in the database
+        std::size_t length;
     };
+    // Where each page lies, as a reader that keeps the page head would know it.
+    const store::Database& db = *S().smallDatabase;
     std::vector<Page> pages;
     for (std::uint32_t n = 1; n < kSmallPages; ++n) {
-        std::string stored = *S().smallDatabase->PageBytes(n);
-        std::string html = Decoded(stored);
-        pages.push_back({std::to_string(n) + ".htm", std::move(stored), std::move(html)});
+        const store::ItemRange item = *db.file.ReadHeadEntry(db.offsets.uBeforePageHead, n);
+        pages.push_back({std::to_string(n) + ".htm", off_t{db.offsets.uBeforePageBody + item.begin}, item.length()});
     }
+    const int database = ::open((S().programDir / "small" / store::kDatabaseName).c_str(), O_RDONLY);
+    if (database < 0) std::abort();
     // A folder as a click finds it: the help page and the page before, nothing more.
     const fs::path folder = S().programDir / "small" / "floor";
     fs::remove_all(folder);
     fs::create_directories(folder);
     WriteFile(folder / "help.html", "help");
     const fs::path scratch = S().programDir / "cwd" / "floor.dat";
-    std::string buffer(1 << 16, '\0');
+    std::string stored(1 << 16, '\0'), buffer(1 << 16, '\0'), html(1 << 16, '\0');
     std::size_t next = 0, previous = pages.size() - 1;
     for (auto _ : state) {
         ListFolder(folder);
         ::unlink((folder / pages[previous].name).c_str());
         const Page& page = pages[next];
-        RewriteFile(scratch, page.stored);
-        ReadFile(scratch, buffer);
-        WriteFile(folder / page.name, page.html);
+        if (::pread(database, stored.data(), page.length, page.at) != static_cast<ssize_t>(page.length)) std::abort();
+        RewriteFile(scratch, std::string_view(stored).substr(0, page.length));
+        const std::size_t length = ReadFile(scratch, buffer);
+        lzma_stream strm = LZMA_STREAM_INIT;
+        if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK) std::abort();
+        strm.next_in = reinterpret_cast<const std::uint8_t*>(buffer.data());
+        strm.avail_in = length;
+        strm.next_out = reinterpret_cast<std::uint8_t*>(html.data());
+        strm.avail_out = html.size();
+        if (lzma_code(&strm, LZMA_FINISH) != LZMA_STREAM_END) std::abort();
+        const std::size_t size = html.size() - strm.avail_out;
+        lzma_end(&strm);
+        WriteFile(folder / page.name, std::string_view(html).substr(0, size));
         previous = next;
         next = (next + 1) % pages.size();
     }
+    ::close(database);
+    // The floor writes the very page file of a click.
+    const std::string& last = pages[previous].name;
+    S().smallStore->Tomevia_Navigate(last);
+    std::string floorPage(html.size(), '\0'), clickPage(html.size(), '\0');
+    floorPage.resize(ReadFile(folder / last, floorPage));
+    clickPage.resize(ReadFile(S().smallStore->WorkingFolder() + last, clickPage));
+    if (floorPage != clickPage) state.SkipWithError("the floor's page differs");
 }
 
 // --- The list load: 65,536 titles and 1,000,000 keywords ---

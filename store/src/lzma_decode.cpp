@@ -18,8 +18,6 @@ namespace folivane::store {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
-
 // The decoder never needs a dictionary larger than what it may write; a power of two lets
 // pages of like sizes share one allocation.
 std::uint32_t DictionaryFor(std::uint32_t declared, std::int64_t outSize) {
@@ -44,7 +42,7 @@ private:
 
 }  // namespace
 
-LzmaDecoder::LzmaDecoder(const lzma_allocator* allocator) : in_(new char[kChunk]), out_(new char[kChunk]) {
+LzmaDecoder::LzmaDecoder(const lzma_allocator* allocator) : in_(new char[kDecodeChunk]), out_(new char[kDecodeChunk]) {
     strm_.allocator = allocator;
 }
 
@@ -84,13 +82,13 @@ bool LzmaDecoder::Decode(const Source& in, const Sink& out) {
     for (;;) {
         if (strm_.avail_in == 0 && !inputDone) {
             strm_.next_in = reinterpret_cast<const std::uint8_t*>(in_.get());
-            strm_.avail_in = in(in_.get(), kChunk);
-            inputDone = strm_.avail_in < kChunk;
+            strm_.avail_in = in(in_.get(), kDecodeChunk);
+            inputDone = strm_.avail_in < kDecodeChunk;
         }
         strm_.next_out = reinterpret_cast<std::uint8_t*>(out_.get());
-        strm_.avail_out = kChunk;
+        strm_.avail_out = kDecodeChunk;
         const lzma_ret ret = lzma_code(&strm_, inputDone ? LZMA_FINISH : LZMA_RUN);
-        const std::size_t produced = kChunk - strm_.avail_out;
+        const std::size_t produced = kDecodeChunk - strm_.avail_out;
         if (produced > kMaxDecodedBytes - written) {
             out(out_.get(), static_cast<std::size_t>(kMaxDecodedBytes - written));
             return false;

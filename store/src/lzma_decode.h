@@ -15,6 +15,9 @@ namespace folivane::store {
 
 inline constexpr int PropertiesSize = 5;
 
+// The decoder reads its stream and hands on what it decoded in runs of up to this many bytes.
+inline constexpr std::size_t kDecodeChunk = 64 * 1024;
+
 // No decode writes more than this: a crafted stream cannot fill the disk or, read back
 // as a page, the memory. Real pages are a small fraction of it.
 inline constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t{64} << 20;

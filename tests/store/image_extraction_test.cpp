@@ -106,6 +106,8 @@ TEST_F(ImageExtraction, SourcesWithAFolderPartWriteNothingOutside) {
     }
 }
 
+// Bytes that start past the end are an image of no bytes, written as an empty file; an
+// image whose head entry cannot be read is no image and writes no file.
 TEST_F(ImageExtraction, ImageBytesBeyondTheEndOfTheFileGiveWhatIsThere) {
     DatabaseWriter base;
     base.Page("body {}").Image(ImageBytes(0)).Image(ImageBytes(1));
@@ -113,7 +115,7 @@ TEST_F(ImageExtraction, ImageBytesBeyondTheEndOfTheFileGiveWhatIsThere) {
         const char* what;
         DatabaseWriter db;
         std::string page;
-        std::map<std::string, std::string> written;
+        std::map<std::string, std::string> written;  // every image file afterwards
     };
     DatabaseWriter endBeyond = base;
     endBeyond.images.head[2] = 0x7FFFFFF0;
@@ -124,9 +126,8 @@ TEST_F(ImageExtraction, ImageBytesBeyondTheEndOfTheFileGiveWhatIsThere) {
     headBeyond.Set(cJpg, 100000);
     const Case cases[] = {
         {"bytes run past the end", endBeyond, "<img src=\"1.jpg\">", {{"1.jpg", ImageBytes(1)}}},
-        // Nothing is there to write: no file, or an empty one.
         {"bytes start past the end", bothBeyond, "<img src=\"1.jpg\">", {{"1.jpg", ""}}},
-        {"head entry past the end", headBeyond, "<img src=\"50000.jpg\">", {{"50000.jpg", ""}}},
+        {"head entry past the end", headBeyond, "<img src=\"50000.jpg\">", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +137,7 @@ TEST_F(ImageExtraction, ImageBytesBeyondTheEndOfTheFileGiveWhatIsThere) {
             s.Tomevia_DownloadImages(c.page);
             EXPECT_LT(probe.Bytes(), kAllocationBound);
         }
-        for (const auto& [name, bytes] : c.written) EXPECT_EQ(bytes, ReadAll(WorkingFolder() / name));
+        EXPECT_EQ(c.written, Images());
         RemoveImages();
     }
 }

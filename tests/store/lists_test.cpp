@@ -283,13 +283,16 @@ TEST_P(KeywordPage, SavedAsTheSearchPage) {
     EXPECT_EQ(expected, ReadAll(WorkingFolder() / "search.html"));
 }
 
-// TomeviaL compares from entry 0 as typed, TomeviaW from entry 1 lower-cased; the first
-// equal entry decides, also one that lists no page.
+// TomeviaL compares from entry 0 as typed, TomeviaW from entry 1 lower-cased (A to Z
+// only); the first equal entry decides, also one that lists no page.
 TEST_P(KeywordPage, TheFirstEqualEntryFromTheProgramsFirstComparedOn) {
     const bool l = GetParam() == ProgramKind::TomeviaL;
-    // Entry 0 "first" and entry 1 "second" list nothing; entries 2 to 5 list pages 1 to 4.
-    const DatabaseWriter db = KeywordsOf({"p0", "p1", "p2", "p3", "p4", "p5"},
-                                         {"first", "second", "apple", "first", "Apple", "second"}, {{1}, {2}, {3}, {4}});
+    // Entry 0 "first" and entry 1 "second" list nothing; entries 2 to 7 list pages 1 to 6.
+    // The bytes next to A and Z and those above 127 are no capitals.
+    const DatabaseWriter db = KeywordsOf({"p0", "p1", "p2", "p3", "p4", "p5", "p6"},
+                                         {"first", "second", "apple", "first", "Apple", "second", "ANSI-Z@[\xC3\x89t\xC3\xA9]",
+                                          "ansi-z@[\xC3\x89t\xC3\xA9]"},
+                                         {{1}, {2}, {3}, {4}, {5}, {6}});
     struct Case {
         const char* typed;
         std::string keyword, lines;
@@ -299,6 +302,8 @@ TEST_P(KeywordPage, TheFirstEqualEntryFromTheProgramsFirstComparedOn) {
         {"second", "second", ""},
         {"Apple", l ? "Apple" : "apple", l ? " <a href=\"3.htm\">p3</a><br>\r" : " <a href=\"1.htm\">p1</a><br>\r"},
         {"apple", "apple", " <a href=\"1.htm\">p1</a><br>\r"},
+        {"ANSI-Z@[\xC3\x89t\xC3\xA9]", l ? "ANSI-Z@[\xC3\x89t\xC3\xA9]" : "ansi-z@[\xC3\x89t\xC3\xA9]",
+         l ? " <a href=\"5.htm\">p5</a><br>\r" : " <a href=\"6.htm\">p6</a><br>\r"},
     };
     TomeviaStore& s = Open(db, P());
     s.Tomevia_SearchInit();

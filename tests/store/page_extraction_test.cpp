@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "allocation_probe.h"
 #include "file_size_limit.h"
+#include "lzma_decode.h"
 #include "store_fixture.h"
 #include "database_writer.h"
 
@@ -307,22 +309,61 @@ TEST_P(PageExtraction, AScratchFileThatTakesFewerBytesStillDecodesWhatItHolds) {
 // a stream far shorter than the page.
 const std::string kCutPage = "<p><img src=\"1.jpg\"></p>" + std::string(20000, 'a') + "<img src=\"2.jpg\">";
 
-// The images come from the bytes that the page file took, as reading it back finds them.
+// A page of 'a's that holds the tag of each image m at its position.
+std::string TagsAt(std::size_t length, const std::map<std::size_t, int>& tags) {
+    std::string page(length, 'a');
+    for (const auto& [at, m] : tags) page.replace(at, 0, "<img src=\"" + std::to_string(m) + ".jpg\">");
+    page.resize(length);
+    return page;
+}
+
+// Room for a part of the second of the four runs in which the decoder hands on kLongCutPage.
+constexpr std::size_t kRoomInTheSecondRun = kDecodeChunk + 30000;
+const std::string kLongCutPage = TagsAt(3 * kDecodeChunk + 5000, {
+    {3, 1},                        // the first run
+    {kDecodeChunk + 10000, 2},     // the second, in the room
+    {kDecodeChunk + 40000, 3},     // the second, past it
+    {3 * kDecodeChunk + 1000, 4},  // the last run
+});
+
+// The images come from the bytes that the page file took, as reading it back finds them;
+// once a write has stored fewer bytes, nothing decoded after them is written or looked at.
 TEST_P(PageExtraction, APageFileThatTakesPartOfThePageGetsTheImagesOfThatPart) {
-    DatabaseWriter db;
-    db.Page(kStyle).Page(kCutPage);
-    db.Image("image zero").Image(kImage1).Image(kImage2);
-    TomeviaStore& s = Open(db, P());
-    {
-        FileSizeLimit disk(10000);  // room for the page's first tag, not its last
-        s.Tomevia_Navigate("1.htm");
+    struct Case {
+        const char* what;
+        const std::string& page;
+        std::size_t room;
+        bool roomAgain;  // the disk has room again after the first write it refused
+        std::vector<int> images;
+    };
+    const Case cases[] = {
+        {"the decoder hands on the page in one run", kCutPage, 10000, false, {1}},  // room for the first tag only
+        {"the disk fills in the second of four runs, then has room again", kLongCutPage, kRoomInTheSecondRun, true, {1, 2}},
+    };
+    const auto image = [](int m) { return "\xFF\xD8 image " + std::to_string(m); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseWriter db;
+        db.Page(kStyle).Page(c.page);
+        for (int m = 0; m <= 4; ++m) db.Image(image(m));
+        ASSERT_LT(LzmaAlone(c.page).size(), c.room);  // the scratch file takes the whole stream
+        window_ = RecordingWindow{};
+        TomeviaStore& s = Open(db, P());
+        {
+            FileSizeLimit disk(c.room, c.roomAgain);
+            s.Tomevia_Navigate("1.htm");
+        }
+        const std::string pageFile = ReadAll(WorkingFolder() / "1.htm");
+        EXPECT_EQ(c.room, pageFile.size());
+        EXPECT_TRUE(pageFile == c.page.substr(0, c.room));
+        std::set<std::string> names = {"1.htm"};
+        for (int m : c.images) names.insert(std::to_string(m) + ".jpg");
+        EXPECT_EQ(KeptAnd(names), WorkingFolderNames());
+        for (int m : c.images) EXPECT_EQ(image(m), ReadAll(WorkingFolder() / (std::to_string(m) + ".jpg")));
+        EXPECT_EQ("1.htm", s.CurrentPage());
+        EXPECT_EQ(std::vector<std::string>{Dir() + "1.htm"}, window_.opened);
+        EXPECT_EQ(RoadMessages(), window_.messages);
     }
-    EXPECT_EQ(kCutPage.substr(0, 10000), ReadAll(WorkingFolder() / "1.htm"));
-    EXPECT_EQ(KeptAnd({"1.htm", "1.jpg"}), WorkingFolderNames());
-    EXPECT_EQ(kImage1, ReadAll(WorkingFolder() / "1.jpg"));
-    EXPECT_EQ("1.htm", s.CurrentPage());
-    EXPECT_EQ(std::vector<std::string>{Dir() + "1.htm"}, window_.opened);
-    EXPECT_EQ(RoadMessages(), window_.messages);
 }
 
 // A window that lays a link in the working folder when told that the page is being
@@ -356,7 +397,9 @@ TEST_F(TomeviaLPageExtraction, APageFileThatTakesNoByteGetsNoImageAndIsStillShow
     EXPECT_EQ((std::vector<std::string>{kRetrievingMessage, kDisplayingMessage, ""}), window.messages);
 }
 
-// Head entries and page bytes that the file does not hold.
+// Head entries and page bytes that the file does not hold. Bytes that start past the end
+// are a page of no bytes: its page file (and TomeviaL's scratch file) is made and stays
+// empty. A head entry that cannot be read makes no file at all.
 TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     const std::string page1 = "<html><body><p>One</p></body></html>";
     DatabaseWriter base;
@@ -365,7 +408,8 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
         const char* what;
         DatabaseWriter db;
         const char* name;
-        std::string page;  // nothing or the page whose bytes were there
+        std::optional<std::string> page;     // the page file's bytes; nothing: no page file
+        std::optional<std::string> scratch;  // TomeviaL's scratch file's bytes; nothing: none
     };
     DatabaseWriter endBeyond = base;
     endBeyond.pages.head[2] = 0x7FFFFFF0;
@@ -377,10 +421,11 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
     DatabaseWriter headAtTwoGiB = base;
     headAtTwoGiB.Set(cHtm, 0x30000000);
     const Case cases[] = {
-        {"page bytes run past the end", endBeyond, "1.htm", page1},
-        {"page bytes start past the end", bothBeyond, "1.htm", ""},
-        {"head entry past the end", headBeyond, "50000.htm", ""},
-        {"head entry at 2 GiB and above", headAtTwoGiB, "536870912.htm", ""},
+        // The part that was there: the stream up to the end of the file.
+        {"page bytes run past the end", endBeyond, "1.htm", page1, LzmaAlone(page1)},
+        {"page bytes start past the end", bothBeyond, "1.htm", "", ""},
+        {"head entry past the end", headBeyond, "50000.htm", std::nullopt, std::nullopt},
+        {"head entry at 2 GiB and above", headAtTwoGiB, "536870912.htm", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,11 +437,15 @@ TEST_P(PageExtraction, ItemsBeyondTheEndOfTheFileReadOnlyWhatIsThere) {
             s.Tomevia_Navigate(c.name);
             EXPECT_LT(probe.Bytes(), kAllocationBound);
         }
-        EXPECT_EQ(c.page, ReadAll(WorkingFolder() / c.name));
+        EXPECT_EQ(c.page ? KeptAnd({c.name}) : Kept(), WorkingFolderNames());
+        if (c.page) {
+            EXPECT_EQ(*c.page, ReadAll(WorkingFolder() / c.name));
+        }
         EXPECT_EQ(std::vector<std::string>{Dir() + c.name}, window_.opened);
-        if (!P().deleteScratchFile && !c.page.empty()) {
-            // The part that was there: the stream up to the end of the file.
-            EXPECT_EQ(LzmaAlone(page1), ReadAll(ScratchFile()));
+        const std::optional<std::string> scratch = P().deleteScratchFile ? std::nullopt : c.scratch;
+        EXPECT_EQ(scratch.has_value(), fs::exists(ScratchFile()));
+        if (scratch) {
+            EXPECT_EQ(*scratch, ReadAll(ScratchFile()));
         }
     }
 }
