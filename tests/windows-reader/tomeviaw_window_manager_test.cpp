@@ -245,6 +245,12 @@ void WindowManagerTest::dragOfTheMaximizedWindowRestoresItsSize() {
     QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
     QVERIFY(!w.bMaximized);
     QCOMPARE(Geometry(), dropped);
+    // Later restores come back to the size before, where the window was dropped.
+    QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
+    QTRY_COMPARE(Geometry(), screen);
+    QTRY_COMPARE(w.Panel_Top->width(), screen.width() - 8);
+    QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
+    QTRY_COMPARE(Geometry(), dropped);
 }
 
 void WindowManagerTest::minimizeButtonMinimizes() {
