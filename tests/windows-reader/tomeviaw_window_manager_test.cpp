@@ -4,6 +4,7 @@
 // it. Run by with_window_manager.sh.
 
 #include <QAbstractNativeEventFilter>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -54,6 +55,9 @@ private:
     // time: whatever the window asked of the manager before is then done, on the server and
     // in the window.
     [[nodiscard]] bool WindowManagerCaughtUp();
+    // Puts the window back as it was shown, not maximized, in its first place and size, and
+    // answers whether it stands so.
+    [[nodiscard]] bool BackToNormal();
 
     std::unique_ptr<XDisplay> x_;
     std::unique_ptr<ProgramFolder> folder_;
@@ -123,6 +127,17 @@ bool WindowManagerTest::WindowManagerCaughtUp() {
     return QTest::qWaitFor([&] { return answers_ > answers; });
 }
 
+bool WindowManagerTest::BackToNormal() {
+    // Whatever an earlier case left with the manager is done before the window goes back,
+    // and the flag goes back with it.
+    TForm_Main& w = *window_;
+    if (!WindowManagerCaughtUp()) return false;
+    w.bMaximized = false;
+    w.showNormal();
+    w.setGeometry(normal_);
+    return WindowManagerCaughtUp() && !w.isMaximized() && Geometry() == normal_;
+}
+
 void WindowManagerTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     x_ = std::make_unique<XDisplay>();
@@ -183,6 +198,10 @@ void WindowManagerTest::otherDoubleClicksOnTheBarLeaveTheWindow_data() {
 void WindowManagerTest::otherDoubleClicksOnTheBarLeaveTheWindow() {
     QFETCH(Qt::MouseButton, button);
     TForm_Main& w = *window_;
+    // The rows share the window: each starts from it as it was shown, and a failed row
+    // leaves it so for the cases after it.
+    QVERIFY(BackToNormal());
+    const auto putBack = qScopeGuard([this] { (void)BackToNormal(); });
     const int presses = barPresses_;
     QVERIFY(DoubleClick(button, OnTheBar(300)));
     // Both presses reach the bar: no press hands the pointer to the manager.
