@@ -3,6 +3,8 @@
 // move, maximizes and minimizes the window, and every place is checked as the server holds
 // it. Run by with_window_manager.sh.
 
+#include <QAbstractNativeEventFilter>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -12,7 +14,7 @@
 
 namespace folivane::windows_reader::testing {
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 private slots:
@@ -32,6 +34,7 @@ private slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     std::uint32_t Window() const { return static_cast<std::uint32_t>(window_->winId()); }
@@ -48,10 +51,21 @@ private:
     [[nodiscard]] bool Release(Qt::MouseButton button);
     [[nodiscard]] bool Click(Qt::MouseButton button, QPoint at);
     [[nodiscard]] bool DoubleClick(Qt::MouseButton button, QPoint at);
+    // Answers whether the manager's answer to a question asked now reached the window in
+    // time: whatever the window asked of the manager before is then done, on the server and
+    // in the window.
+    [[nodiscard]] bool WindowManagerCaughtUp();
+    // Puts the window back as it was shown, not maximized, in its first place and size, and
+    // answers whether it stands so.
+    [[nodiscard]] bool BackToNormal();
 
     std::unique_ptr<XDisplay> x_;
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<TForm_Main> window_;
+    // A window of the program that is never shown, so the manager does not manage it: the
+    // questions to the manager are about this one. Its answers are counted as they arrive.
+    std::unique_ptr<QWindow> unmanaged_;
+    int answers_ = 0;
     QStringList errorBoxes_;
     QRect normal_;
     // Counted as they arrive: the presses on the title bar, the presses and releases on the window.
@@ -71,6 +85,13 @@ bool WindowManagerTest::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress) ++presses_;
         if (type == QEvent::MouseButtonRelease) ++releases_;
     }
+    return false;
+}
+
+bool WindowManagerTest::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType == "xcb_generic_event_t" &&
+        x_->IsFrameExtentsAnswer(message, static_cast<std::uint32_t>(unmanaged_->winId())))
+        ++answers_;
     return false;
 }
 
@@ -95,6 +116,28 @@ bool WindowManagerTest::DoubleClick(Qt::MouseButton button, QPoint at) {
     return Click(button, at) && Click(button, at);
 }
 
+bool WindowManagerTest::WindowManagerCaughtUp() {
+    // The server carries out the window's requests first, so a maximize the window asked for
+    // reaches the manager ahead of the question. The manager handles what reaches it in turn,
+    // and the server carries out its requests and hands the window their events in order:
+    // once the answer has reached the window, so has all the manager did before it.
+    QGuiApplication::sync();
+    const int answers = answers_;
+    x_->RequestFrameExtents(static_cast<std::uint32_t>(unmanaged_->winId()));
+    return QTest::qWaitFor([&] { return answers_ > answers; });
+}
+
+bool WindowManagerTest::BackToNormal() {
+    // Whatever an earlier case left with the manager is done before the window goes back,
+    // and the flag goes back with it.
+    TForm_Main& w = *window_;
+    if (!WindowManagerCaughtUp()) return false;
+    w.bMaximized = false;
+    w.showNormal();
+    w.setGeometry(normal_);
+    return WindowManagerCaughtUp() && !w.isMaximized() && Geometry() == normal_;
+}
+
 void WindowManagerTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     x_ = std::make_unique<XDisplay>();
@@ -110,6 +153,9 @@ void WindowManagerTest::initTestCase() {
     form_ = window_.get();
     bar_ = window_->Panel_Top;
     qApp->installEventFilter(this);
+    unmanaged_ = std::make_unique<QWindow>();
+    unmanaged_->create();
+    qApp->installNativeEventFilter(this);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_VERIFY(x_->IsViewable(Window()));
@@ -119,7 +165,9 @@ void WindowManagerTest::initTestCase() {
 }
 
 void WindowManagerTest::cleanupTestCase() {
+    qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
+    unmanaged_.reset();
     window_.reset();
     folder_.reset();
 }
@@ -150,11 +198,17 @@ void WindowManagerTest::otherDoubleClicksOnTheBarLeaveTheWindow_data() {
 void WindowManagerTest::otherDoubleClicksOnTheBarLeaveTheWindow() {
     QFETCH(Qt::MouseButton, button);
     TForm_Main& w = *window_;
+    // The rows share the window: each starts from it as it was shown, and a failed row
+    // leaves it so for the cases after it.
+    QVERIFY(BackToNormal());
+    const auto putBack = qScopeGuard([this] { (void)BackToNormal(); });
     const int presses = barPresses_;
     QVERIFY(DoubleClick(button, OnTheBar(300)));
     // Both presses reach the bar: no press hands the pointer to the manager.
     QCOMPARE(barPresses_, presses + 2);
     QVERIFY(!w.bMaximized);
+    // A maximize the window asked for shows only once the manager has done it.
+    QVERIFY(WindowManagerCaughtUp());
     QVERIFY(!w.isMaximized());
     QCOMPARE(Geometry(), normal_);
 }

@@ -38,10 +38,18 @@ XDisplay::XDisplay() {
     }
     connection_ = c;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    requestFrameExtents_ = Atom("_NET_REQUEST_FRAME_EXTENTS");
+    frameExtents_ = Atom("_NET_FRAME_EXTENTS");
 }
 
 XDisplay::~XDisplay() {
     if (connection_) xcb_disconnect(connection_);
+}
+
+std::uint32_t XDisplay::Atom(const char* name) const {
+    const auto atom = Owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    return atom ? atom->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
 bool XDisplay::WindowManagerRuns() const {
@@ -117,6 +125,24 @@ bool XDisplay::PointerHeldAway() {
         std::free(event);
     }
     return heldAway_;
+}
+
+void XDisplay::RequestFrameExtents(std::uint32_t window) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = requestFrameExtents_;
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    Sync();
+}
+
+bool XDisplay::IsFrameExtentsAnswer(const void* event, std::uint32_t window) const {
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(event);
+    return change->window == window && change->atom == frameExtents_ && change->state == XCB_PROPERTY_NEW_VALUE;
 }
 
 void XDisplay::Sync() const {

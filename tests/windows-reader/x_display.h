@@ -39,12 +39,22 @@ public:
     void WatchPointerGrabs(std::uint32_t window);
     bool PointerHeldAway();
 
+    // Asks the window manager for the frame it would give a window that it does not manage.
+    // It answers by setting the window's frame extents, which the client that made the
+    // window receives as an event: IsFrameExtentsAnswer.
+    void RequestFrameExtents(std::uint32_t window);
+    // Whether an event, as any client of this server receives it, is that answer on the window.
+    bool IsFrameExtentsAnswer(const void* event, std::uint32_t window) const;
+
 private:
+    std::uint32_t Atom(const char* name) const;
     void Sync() const;
     void FakeButton(std::uint8_t type, Qt::MouseButton button);
 
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t root_ = 0;
+    std::uint32_t requestFrameExtents_ = 0;
+    std::uint32_t frameExtents_ = 0;
     Qt::MouseButtons held_;
     std::uint32_t watched_ = 0;
     bool heldAway_ = false;
