@@ -272,12 +272,8 @@ void WindowManagerTest::dragOfTheMaximizedWindowRestoresItsSize() {
     QFETCH(QPoint, drag);
     QFETCH(int, grabbedAt);
     TForm_Main& w = *window_;
-    const auto putBack = qScopeGuard([&] {
-        w.bMaximized = false;
-        w.showNormal();
-        w.setGeometry(normal_);
-        QTRY_COMPARE(Geometry(), normal_);
-    });
+    QVERIFY(BackToNormal());
+    const auto putBack = qScopeGuard([this] { (void)BackToNormal(); });
     const QRect screen = w.screen()->geometry();
     QVERIFY(Click(Qt::LeftButton, OnTheButton(w.Button_Maximize)));
     QTRY_COMPARE(Geometry(), screen);
