@@ -3,6 +3,8 @@
 // One window on the reader database serves the test functions, in order.
 
 #include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <filesystem>
@@ -97,15 +99,32 @@ bool WindowTest::WaitShown(const std::string& name) {
 }
 
 QVariant WindowTest::Js(const QString& script) {
-    QVariant result;
-    bool done = false;
-    window_->webPage()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
+    // The callback shares the answer: an engine that answers after the wait has given up, as
+    // late as the window's end, still writes into memory that is there.
+    struct Answer {
+        bool done = false;
+        QVariant value;
+    };
+    const auto answer = std::make_shared<Answer>();
+    // The script runs inside a catch, in the global scope as before: one that throws answers
+    // with its error, which an answer of nothing would hide.
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{script}).toJson(QJsonDocument::Compact));
+    const QString caught = QString("(function () { try { return {value: (0, eval)(%1)}; }"
+                                   " catch (e) { return {error: String(e)}; } })()")
+                               .arg(quoted.mid(1, quoted.size() - 2));
+    window_->webPage()->runJavaScript(caught, [answer](const QVariant& v) {
+        answer->value = v;
+        answer->done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return answer->done; }, 10000)) {
         QTest::qFail(qPrintable("The browser engine gave no answer to: " + script), __FILE__, __LINE__);
-    return result;
+        return {};
+    }
+    // An answer of nothing, when the document went before the script ran, holds no error.
+    const QVariantMap outcome = answer->value.toMap();
+    if (outcome.contains("error"))
+        QTest::qFail(qPrintable("The script " + script + " threw " + outcome["error"].toString()), __FILE__, __LINE__);
+    return outcome.value("value");
 }
 
 void WindowTest::Submit(const QString& keyword, int form) {
@@ -543,6 +562,8 @@ void WindowTest::unknownKeywordKeepsThePage() {
 void WindowTest::failedSearchGoesOnToTheFormsAddress() {
     // "ghost" lists a page without a title: no result page and no error box, and the form's
     // address, which names no page, goes on in the browser.
+    QVERIFY(WaitShown("search.html"));
+    QCOMPARE(window_->webPage()->formCount(), 1);
     const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
     Submit("ghost");
     QTRY_COMPARE_WITH_TIMEOUT(window_->webPage()->url().fileName(), QString("command_find"), 15000);
