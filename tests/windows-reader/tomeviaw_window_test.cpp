@@ -82,6 +82,9 @@ private:
     }
     // Waits until the browser has loaded the working folder's file and counted its forms.
     bool WaitShown(const std::string& name);
+    // Puts the window back to the normal state at 600 x 400, its flag with it; false when it
+    // does not get there.
+    bool ShowNormalWindow();
     // The script's value; the test fails when the engine gives no answer.
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
@@ -96,6 +99,14 @@ private:
 bool WindowTest::WaitShown(const std::string& name) {
     const QUrl url = FileUrl(name);
     return QTest::qWaitFor([&] { return counted_ == url && window_->webPage()->url() == url; }, 15000);
+}
+
+bool WindowTest::ShowNormalWindow() {
+    TForm_Main& w = *window_;
+    w.showNormal();
+    w.bMaximized = false;
+    w.resize(600, 400);
+    return QTest::qWaitFor([&] { return w.windowState() == Qt::WindowNoState && w.size() == QSize(600, 400); }, 5000);
 }
 
 QVariant WindowTest::Js(const QString& script) {
@@ -268,6 +279,9 @@ void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, maximizes);
     TForm_Main& w = *window_;
+    // Each row from the normal window, whatever the row before left.
+    QVERIFY(ShowNormalWindow());
+    const auto restore = qScopeGuard([this] { ShowNormalWindow(); });
     QTest::mouseDClick(w.Panel_Top, button, {}, QPoint(300, 13));
     QCOMPARE(w.bMaximized, maximizes);
     QCOMPARE(w.isMaximized(), maximizes);
@@ -346,6 +360,8 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     TForm_Main& w = *window_;
     auto* b = w.Panel_Top->findChild<TXiButton*>(name);
     QVERIFY(b);
+    QVERIFY(ShowNormalWindow());
+    const auto restore = qScopeGuard([this] { ShowNormalWindow(); });
     const QPoint before = w.pos();
     const std::string navigated = w.store().CurrentPage();
     window_->shown.clear();
