@@ -32,6 +32,24 @@ public:
     std::vector<std::string> shown;
 };
 
+// Counts the window's changes of state, which it reports as it makes them.
+class StateChanges : public QObject {
+public:
+    explicit StateChanges(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~StateChanges() override { window_.removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) ++count;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -365,6 +383,13 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     const QPoint before = w.pos();
     const std::string navigated = w.store().CurrentPage();
     window_->shown.clear();
+    // Counted, not only seen in the end: a button that clicked at every press would toggle the
+    // window twice, back where it began, and a press handed on to the bar moves nothing here.
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    int barPresses = 0;
+    const QMetaObject::Connection watch = connect(w.Panel_Top, &TXiPanel::mouseDown, this, [&] { ++barPresses; });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    const StateChanges stateChanges(w);
     // Every handler of these events runs before the test's calls return, and the window's
     // requests of its own place and state are on record at once.
     const QPoint centre = b->rect().center();
@@ -372,6 +397,9 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     QTest::mouseMove(b, centre + QPoint(40, 30));
     QTest::mouseRelease(b, button, {}, centre + QPoint(40, 30));
     QTest::mouseDClick(b, button, {}, centre);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(barPresses, 0);
+    QCOMPARE(stateChanges.count, 0);
     QCOMPARE(w.pos(), before);
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.bMaximized);
