@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "names.h"
 #include "reader_fixture.h"
@@ -435,15 +436,21 @@ void WindowTest::pageButtons() {
 
 void WindowTest::randomButtonDrawsAPage() {
     TForm_Main& w = *window_;
-    // The navigation's clean-up takes a file that no page writes.
-    std::ofstream(folder_->WorkingFolder() / "left.txt") << "left";
-    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    QVERIFY(!fs::exists(folder_->WorkingFolder() / "left.txt"));
-    const std::string name = w.store().CurrentPage();
-    QVERIFY(name.ends_with(".htm"));
-    const int n = std::stoi(name.substr(0, name.size() - 4));
-    QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
-    QVERIFY(WaitShown(name));
+    std::set<std::string> drawn;
+    for (int click = 0; click < 10; ++click) {
+        // The navigation's clean-up takes a file that no page writes.
+        std::ofstream(folder_->WorkingFolder() / "left.txt") << "left";
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QVERIFY(!fs::exists(folder_->WorkingFolder() / "left.txt"));
+        const std::string name = w.store().CurrentPage();
+        QVERIFY(name.ends_with(".htm"));
+        const int n = std::stoi(name.substr(0, name.size() - 4));
+        QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
+        drawn.insert(name);
+    }
+    // Seeded from the clock at every click, ten clicks do not all draw one page of 2,670.
+    QVERIFY2(drawn.size() > 1, qPrintable("Every click drew " + QString::fromStdString(*drawn.begin())));
+    QVERIFY(WaitShown(w.store().CurrentPage()));
 }
 
 void WindowTest::hook_data() {
@@ -653,37 +660,41 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
 }
 
 void WindowTest::randomButton_data() {
-    QTest::addColumn<int>("pageCount");  // the reader database's, or small pages alone
-    QTest::addColumn<int>("seed");       // the clock's when negative
-    QTest::addColumn<int>("clicks");
-    QTest::addColumn<QString>("page");   // shown at every click; none when empty
+    QTest::addColumn<int>("pageCount");      // the reader database's, or small pages alone
+    QTest::addColumn<QList<int>>("seeds");   // one a click, in turn; the clock's when none
+    QTest::addColumn<QStringList>("pages");  // the page of each click, in turn; none when empty
 
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
-    QTest::newRow("seed 0") << int(kPageCount) << 0 << 3 << "2641.htm";
+    const QString first0 = "2641.htm";
+    QTest::newRow("seed 0") << int(kPageCount) << QList<int>{0, 0, 0} << QStringList{first0, first0, first0};
+    // Each click's page is the first draw from the seed taken at that click.
+    QTest::newRow("a seed a click") << int(kPageCount) << QList<int>{0, 1, 2}
+                                    << QStringList{first0, "2132.htm", "1381.htm"};
     // Page 0, the style sheet, is never drawn, nor the page count.
-    QTest::newRow("two pages") << 2 << -1 << 5 << "1.htm";
-    QTest::newRow("one page") << 1 << -1 << 1 << "";
+    QTest::newRow("two pages") << 2 << QList<int>{} << QStringList(5, "1.htm");
+    QTest::newRow("one page") << 1 << QList<int>{} << QStringList{""};
 }
 
 void WindowTest::randomButton() {
     QFETCH(int, pageCount);
-    QFETCH(int, seed);
-    QFETCH(int, clicks);
-    QFETCH(QString, page);
+    QFETCH(QList<int>, seeds);
+    QFETCH(QStringList, pages);
 
     ProgramFolder folder;
     folder.Write(pageCount == int(kPageCount) ? ReaderDatabase() : PagesDatabase(pageCount));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
-    if (seed >= 0) environment.randomSeed = [seed] { return std::uint32_t(seed); };
+    // The seed of the click under way, however often or seldom the window asks for one.
+    qsizetype click = 0;
+    if (!seeds.isEmpty()) environment.randomSeed = [&] { return std::uint32_t(seeds.value(click)); };
     TForm_Main w(environment);
     const fs::path left = folder.WorkingFolder() / "left.txt";
-    for (int click = 0; click < clicks; ++click) {
+    for (; click < pages.size(); ++click) {
         // A navigation's clean-up takes a file that no page writes.
         std::ofstream(left) << "left";
         QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QCOMPARE(fs::exists(left), page.isEmpty());
-        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), page);
+        QCOMPARE(fs::exists(left), pages[click].isEmpty());
+        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), pages[click]);
     }
     QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
 }
