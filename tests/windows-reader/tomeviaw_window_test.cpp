@@ -239,6 +239,23 @@ void WindowTest::titleBarButtons() {
         // The glyph is drawn at its own size, not scaled from another.
         QCOMPARE(b->iconSize(), glyph);
         QCOMPARE(b->icon().availableSizes(), QList<QSize>{glyph});
+        // And so it is painted: centred on the face (the 24 x 24 glyph one pixel over each
+        // edge), every opaque pixel of the glyph as it is.
+        const QImage painted = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage own = b->icon().pixmap(glyph).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(own.size(), glyph);
+        const QPoint at((b->width() - glyph.width()) / 2, (b->height() - glyph.height()) / 2);
+        int opaque = 0, differing = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QPoint p = at + QPoint(x, y);
+                if (qAlpha(own.pixel(x, y)) != 255 || !painted.rect().contains(p)) continue;
+                ++opaque;
+                if (painted.pixel(p) != own.pixel(x, y)) ++differing;
+            }
+        }
+        QVERIFY(opaque > 0);
+        QCOMPARE(differing, 0);
     } else {
         QVERIFY(b->icon().isNull());
     }
