@@ -2,8 +2,10 @@
 // that records what it is asked to show.
 
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "reader_fixture.h"
@@ -54,6 +56,7 @@ private slots:
     void unknownKeywordChangesNothing();
     void resultPageReplacesAnyEarlierOne();
     void missingTitleFails();
+    void unwritableResultPageIsNotShown();
 
 private:
     std::string SearchPage() const { return (folder_->WorkingFolder() / "search.html").string(); }
@@ -166,6 +169,17 @@ void SearchPagesTest::missingTitleFails() {
     window_.opened.clear();
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, Tomevia_Search(*store_, window_, "ghost"));
     QCOMPARE(ReadAll(SearchPage()), kFormPage);
+    QVERIFY(window_.opened.empty());
+}
+
+void SearchPagesTest::unwritableResultPageIsNotShown() {
+    // The search page leads to a device that takes no byte: the result page is found but not
+    // written, and the search leaves with the failure before anything is shown.
+    Tomevia_SearchInit(*store_, window_);
+    window_.opened.clear();
+    std::filesystem::remove(SearchPage());
+    std::filesystem::create_symlink("/dev/full", SearchPage());
+    QVERIFY_THROWS_EXCEPTION(std::system_error, Tomevia_Search(*store_, window_, "apple"));
     QVERIFY(window_.opened.empty());
 }
 

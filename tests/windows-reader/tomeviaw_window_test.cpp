@@ -3,11 +3,14 @@
 // One window on the reader database serves the test functions, in order.
 
 #include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "names.h"
 #include "reader_fixture.h"
@@ -28,6 +31,24 @@ public:
     }
 
     std::vector<std::string> shown;
+};
+
+// Counts the window's changes of state, which it reports as it makes them.
+class StateChanges : public QObject {
+public:
+    explicit StateChanges(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~StateChanges() override { window_.removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) ++count;
+        return false;
+    }
+
+private:
+    QWidget& window_;
 };
 
 class WindowTest : public QObject {
@@ -80,6 +101,9 @@ private:
     }
     // Waits until the browser has loaded the working folder's file and counted its forms.
     bool WaitShown(const std::string& name);
+    // Puts the window back to the normal state at 600 x 400, its flag with it; false when it
+    // does not get there.
+    bool ShowNormalWindow();
     // The script's value; the test fails when the engine gives no answer.
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
@@ -96,16 +120,41 @@ bool WindowTest::WaitShown(const std::string& name) {
     return QTest::qWaitFor([&] { return counted_ == url && window_->webPage()->url() == url; }, 15000);
 }
 
+bool WindowTest::ShowNormalWindow() {
+    TForm_Main& w = *window_;
+    w.showNormal();
+    w.bMaximized = false;
+    w.resize(600, 400);
+    return QTest::qWaitFor([&] { return w.windowState() == Qt::WindowNoState && w.size() == QSize(600, 400); }, 5000);
+}
+
 QVariant WindowTest::Js(const QString& script) {
-    QVariant result;
-    bool done = false;
-    window_->webPage()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
+    // The callback shares the answer: an engine that answers after the wait has given up, as
+    // late as the window's end, still writes into memory that is there.
+    struct Answer {
+        bool done = false;
+        QVariant value;
+    };
+    const auto answer = std::make_shared<Answer>();
+    // The script runs inside a catch, in the global scope as before: one that throws answers
+    // with its error, which an answer of nothing would hide.
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{script}).toJson(QJsonDocument::Compact));
+    const QString caught = QString("(function () { try { return {value: (0, eval)(%1)}; }"
+                                   " catch (e) { return {error: String(e)}; } })()")
+                               .arg(quoted.mid(1, quoted.size() - 2));
+    window_->webPage()->runJavaScript(caught, [answer](const QVariant& v) {
+        answer->value = v;
+        answer->done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return answer->done; }, 10000)) {
         QTest::qFail(qPrintable("The browser engine gave no answer to: " + script), __FILE__, __LINE__);
-    return result;
+        return {};
+    }
+    // An answer of nothing, when the document went before the script ran, holds no error.
+    const QVariantMap outcome = answer->value.toMap();
+    if (outcome.contains("error"))
+        QTest::qFail(qPrintable("The script " + script + " threw " + outcome["error"].toString()), __FILE__, __LINE__);
+    return outcome.value("value");
 }
 
 void WindowTest::Submit(const QString& keyword, int form) {
@@ -190,6 +239,23 @@ void WindowTest::titleBarButtons() {
         // The glyph is drawn at its own size, not scaled from another.
         QCOMPARE(b->iconSize(), glyph);
         QCOMPARE(b->icon().availableSizes(), QList<QSize>{glyph});
+        // And so it is painted: centred on the face (the 24 x 24 glyph one pixel over each
+        // edge), every opaque pixel of the glyph as it is.
+        const QImage painted = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage own = b->icon().pixmap(glyph).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(own.size(), glyph);
+        const QPoint at((b->width() - glyph.width()) / 2, (b->height() - glyph.height()) / 2);
+        int opaque = 0, differing = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QPoint p = at + QPoint(x, y);
+                if (qAlpha(own.pixel(x, y)) != 255 || !painted.rect().contains(p)) continue;
+                ++opaque;
+                if (painted.pixel(p) != own.pixel(x, y)) ++differing;
+            }
+        }
+        QVERIFY(opaque > 0);
+        QCOMPARE(differing, 0);
     } else {
         QVERIFY(b->icon().isNull());
     }
@@ -249,6 +315,9 @@ void WindowTest::onlyTheLeftDoubleClickOnTheBarMaximizes() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, maximizes);
     TForm_Main& w = *window_;
+    // Each row from the normal window, whatever the row before left.
+    QVERIFY(ShowNormalWindow());
+    const auto restore = qScopeGuard([this] { ShowNormalWindow(); });
     QTest::mouseDClick(w.Panel_Top, button, {}, QPoint(300, 13));
     QCOMPARE(w.bMaximized, maximizes);
     QCOMPARE(w.isMaximized(), maximizes);
@@ -327,9 +396,18 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     TForm_Main& w = *window_;
     auto* b = w.Panel_Top->findChild<TXiButton*>(name);
     QVERIFY(b);
+    QVERIFY(ShowNormalWindow());
+    const auto restore = qScopeGuard([this] { ShowNormalWindow(); });
     const QPoint before = w.pos();
     const std::string navigated = w.store().CurrentPage();
     window_->shown.clear();
+    // Counted, not only seen in the end: a button that clicked at every press would toggle the
+    // window twice, back where it began, and a press handed on to the bar moves nothing here.
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    int barPresses = 0;
+    const QMetaObject::Connection watch = connect(w.Panel_Top, &TXiPanel::mouseDown, this, [&] { ++barPresses; });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    const StateChanges stateChanges(w);
     // Every handler of these events runs before the test's calls return, and the window's
     // requests of its own place and state are on record at once.
     const QPoint centre = b->rect().center();
@@ -337,6 +415,9 @@ void WindowTest::buttonPressesNeverReachTheTitleBar() {
     QTest::mouseMove(b, centre + QPoint(40, 30));
     QTest::mouseRelease(b, button, {}, centre + QPoint(40, 30));
     QTest::mouseDClick(b, button, {}, centre);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(barPresses, 0);
+    QCOMPARE(stateChanges.count, 0);
     QCOMPARE(w.pos(), before);
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.bMaximized);
@@ -372,15 +453,21 @@ void WindowTest::pageButtons() {
 
 void WindowTest::randomButtonDrawsAPage() {
     TForm_Main& w = *window_;
-    // The navigation's clean-up takes a file that no page writes.
-    std::ofstream(folder_->WorkingFolder() / "left.txt") << "left";
-    QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-    QVERIFY(!fs::exists(folder_->WorkingFolder() / "left.txt"));
-    const std::string name = w.store().CurrentPage();
-    QVERIFY(name.ends_with(".htm"));
-    const int n = std::stoi(name.substr(0, name.size() - 4));
-    QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
-    QVERIFY(WaitShown(name));
+    std::set<std::string> drawn;
+    for (int click = 0; click < 10; ++click) {
+        // The navigation's clean-up takes a file that no page writes.
+        std::ofstream(folder_->WorkingFolder() / "left.txt") << "left";
+        QTest::mouseClick(w.Button_Help, Qt::LeftButton);
+        QVERIFY(!fs::exists(folder_->WorkingFolder() / "left.txt"));
+        const std::string name = w.store().CurrentPage();
+        QVERIFY(name.ends_with(".htm"));
+        const int n = std::stoi(name.substr(0, name.size() - 4));
+        QVERIFY(n >= 1 && n <= int(kPageCount) - 1);
+        drawn.insert(name);
+    }
+    // Seeded from the clock at every click, ten clicks do not all draw one page of 2,670.
+    QVERIFY2(drawn.size() > 1, qPrintable("Every click drew " + QString::fromStdString(*drawn.begin())));
+    QVERIFY(WaitShown(w.store().CurrentPage()));
 }
 
 void WindowTest::hook_data() {
@@ -543,6 +630,8 @@ void WindowTest::unknownKeywordKeepsThePage() {
 void WindowTest::failedSearchGoesOnToTheFormsAddress() {
     // "ghost" lists a page without a title: no result page and no error box, and the form's
     // address, which names no page, goes on in the browser.
+    QVERIFY(WaitShown("search.html"));
+    QCOMPARE(window_->webPage()->formCount(), 1);
     const std::string before = ReadAll(folder_->WorkingFolder() / "search.html");
     Submit("ghost");
     QTRY_COMPARE_WITH_TIMEOUT(window_->webPage()->url().fileName(), QString("command_find"), 15000);
@@ -588,37 +677,41 @@ void WindowTest::searchButtonFailureShowsAnErrorBox() {
 }
 
 void WindowTest::randomButton_data() {
-    QTest::addColumn<int>("pageCount");  // the reader database's, or small pages alone
-    QTest::addColumn<int>("seed");       // the clock's when negative
-    QTest::addColumn<int>("clicks");
-    QTest::addColumn<QString>("page");   // shown at every click; none when empty
+    QTest::addColumn<int>("pageCount");      // the reader database's, or small pages alone
+    QTest::addColumn<QList<int>>("seeds");   // one a click, in turn; the clock's when none
+    QTest::addColumn<QStringList>("pages");  // the page of each click, in turn; none when empty
 
     // Reseeded at every click; from seed 0 the draw is the first of TomeviaL's sequence.
-    QTest::newRow("seed 0") << int(kPageCount) << 0 << 3 << "2641.htm";
+    const QString first0 = "2641.htm";
+    QTest::newRow("seed 0") << int(kPageCount) << QList<int>{0, 0, 0} << QStringList{first0, first0, first0};
+    // Each click's page is the first draw from the seed taken at that click.
+    QTest::newRow("a seed a click") << int(kPageCount) << QList<int>{0, 1, 2}
+                                    << QStringList{first0, "2132.htm", "1381.htm"};
     // Page 0, the style sheet, is never drawn, nor the page count.
-    QTest::newRow("two pages") << 2 << -1 << 5 << "1.htm";
-    QTest::newRow("one page") << 1 << -1 << 1 << "";
+    QTest::newRow("two pages") << 2 << QList<int>{} << QStringList(5, "1.htm");
+    QTest::newRow("one page") << 1 << QList<int>{} << QStringList{""};
 }
 
 void WindowTest::randomButton() {
     QFETCH(int, pageCount);
-    QFETCH(int, seed);
-    QFETCH(int, clicks);
-    QFETCH(QString, page);
+    QFETCH(QList<int>, seeds);
+    QFETCH(QStringList, pages);
 
     ProgramFolder folder;
     folder.Write(pageCount == int(kPageCount) ? ReaderDatabase() : PagesDatabase(pageCount));
     TForm_Main::Environment environment;
     environment.programPath = folder.ProgramPath();
-    if (seed >= 0) environment.randomSeed = [seed] { return std::uint32_t(seed); };
+    // The seed of the click under way, however often or seldom the window asks for one.
+    qsizetype click = 0;
+    if (!seeds.isEmpty()) environment.randomSeed = [&] { return std::uint32_t(seeds.value(click)); };
     TForm_Main w(environment);
     const fs::path left = folder.WorkingFolder() / "left.txt";
-    for (int click = 0; click < clicks; ++click) {
+    for (; click < pages.size(); ++click) {
         // A navigation's clean-up takes a file that no page writes.
         std::ofstream(left) << "left";
         QTest::mouseClick(w.Button_Help, Qt::LeftButton);
-        QCOMPARE(fs::exists(left), page.isEmpty());
-        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), page);
+        QCOMPARE(fs::exists(left), pages[click].isEmpty());
+        QCOMPARE(QString::fromStdString(w.store().CurrentPage()), pages[click]);
     }
     QVERIFY(!fs::exists(folder.WorkingFolder() / "0.htm"));
 }
