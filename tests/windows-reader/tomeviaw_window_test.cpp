@@ -357,10 +357,10 @@ void WindowTest::dragOfTheMaximizedWindowRestoresItsSize() {
     // maximized, the pointer in the middle of its bar, and follows the pointer.
     QFETCH(Qt::MouseButton, button);
     TForm_Main& w = *window_;
+    QVERIFY(ShowNormalWindow());
     const QPoint before = w.pos();
     const auto putBack = qScopeGuard([&] {
-        w.bMaximized = false;
-        w.showNormal();
+        ShowNormalWindow();
         w.move(before);
     });
     // The window's last changes of state are handled before it is maximized: its size before
