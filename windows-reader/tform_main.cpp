@@ -215,7 +215,7 @@ void TForm_Main::NavigateAsAnyAddress(const QUrl& URL, const std::string& S) {
 void TForm_Main::LoadLater(const QUrl& url) {
     QPointer<WebPage> page(page_.get());
     QMetaObject::invokeMethod(
-        page_.get(), [page, url] { if (page) page->load(url); }, Qt::QueuedConnection);
+        page_.get(), [page, url] { if (page) page->Show(url); }, Qt::QueuedConnection);
 }
 
 void TForm_Main::Tomevia_OpenHTMLFile(const std::string& sFileName) {

@@ -1,6 +1,7 @@
 #include "web_page.h"
 
 #include <QWebEngineNewWindowRequest>
+#include <utility>
 
 #include "navigation_rules.h"
 
@@ -17,7 +18,23 @@ WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(p
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    return hook_ ? hook_(url, type, isMainFrame) : true;
+    if (isMainFrame) cancelledStep_.reset();
+    const bool goesOn = hook_ ? hook_(url, type, isMainFrame) : true;
+    if (!goesOn && isMainFrame && type == NavigationTypeBackForward) {
+        // While a step is under way, the history's current entry is the one it goes to.
+        const QWebEngineHistoryItem entry = history()->currentItem();
+        if (entry.url() == url) cancelledStep_ = entry;
+    }
+    return goesOn;
+}
+
+void WebPage::Show(const QUrl& url) {
+    const std::optional<QWebEngineHistoryItem> step = std::exchange(cancelledStep_, std::nullopt);
+    // The page is there again: the hook lets the same step through now.
+    if (step && step->url() == url)
+        history()->goToItem(*step);
+    else
+        load(url);
 }
 
 void WebPage::CountForms() {

@@ -1,8 +1,11 @@
 #pragma once
 // The browser's page: every navigation passes the window's hook before it happens, the
 // number of FORM elements of the document shown is kept at hand for that hook, and the
-// search fields of the document are read on request.
+// search fields of the document are read on request. A step back or forward that the hook
+// cancels, to extract the page anew, is taken again when that page is shown, so that the
+// history stays as it was.
 
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <functional>
 #include <memory>
@@ -30,6 +33,10 @@ public:
 
     void ReadSearchKeywords(KeywordsRead done);
 
+    // Sends the browser to url: the history step that the hook last cancelled, when it went
+    // to url, else a new load.
+    void Show(const QUrl& url);
+
     // Public so that tests can drive the hook as the browser does.
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
@@ -42,6 +49,8 @@ private:
 
     NavigationHook hook_;
     int formCount_ = 0;
+    // The entry that the step the hook last cancelled went to.
+    std::optional<QWebEngineHistoryItem> cancelledStep_;
     // Goes with this part of the page, before the engine's part answers the scripts still
     // running, with nothing: their answers then find it gone.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <filesystem>
@@ -83,6 +85,8 @@ private slots:
     void lastPageLoadsWithoutExtraction();
     void outsideAddressGoesToTheBrowser();
 
+    void backAndForwardStepThroughTheHistory();
+
     void searchFormFindsKeyword();
     void resultFormSearchesAgainAndLinksLead();
     void unknownKeywordKeepsThePage();
@@ -107,6 +111,13 @@ private:
     // The script's value; the test fails when the engine gives no answer.
     QVariant Js(const QString& script);
     void Submit(const QString& keyword, int form = 0);
+    // Sends the store to the page and waits for this load of it, also when it is shown already.
+    bool NavigateAfresh(const std::string& name);
+    // The browser's own menu, opened by a right click near the left of the element that the
+    // selector names, or in the page's empty corner; null when none comes.
+    QMenu* MenuAt(const QString& selector = QString());
+    // Clicks the menu's enabled item; false when the menu does not offer it so.
+    static bool Choose(QMenu* menu, const QString& item);
 
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<ShowingWindow> window_;
@@ -161,6 +172,41 @@ void WindowTest::Submit(const QString& keyword, int form) {
     Js(QString("var f = document.forms[%1]; f.search_keyword.value = %2; f.search_submit.click(); 0;")
            .arg(form)
            .arg(QString("'%1'").arg(keyword)));
+}
+
+bool WindowTest::NavigateAfresh(const std::string& name) {
+    counted_ = QUrl();
+    window_->store().Tomevia_Navigate(name);
+    return WaitShown(name);
+}
+
+QMenu* WindowTest::MenuAt(const QString& selector) {
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000)) return nullptr;
+    QWidget* surface = window_->Web->focusProxy();
+    QPoint at(surface->width() - 10, surface->height() - 10);
+    if (!selector.isEmpty()) {
+        const QVariantList place = Js(QString("var r = document.querySelector('%1').getBoundingClientRect();"
+                                              "[r.left + Math.min(8, r.width / 2), r.top + r.height / 2]")
+                                          .arg(selector))
+                                       .toList();
+        if (place.size() != 2) return nullptr;
+        at = QPoint(place[0].toInt(), place[1].toInt());
+    }
+    QTest::mouseClick(surface, Qt::RightButton, {}, at);
+    const auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    return QTest::qWaitFor([&] { return menu() != nullptr; }, 5000) ? menu() : nullptr;
+}
+
+bool WindowTest::Choose(QMenu* menu, const QString& item) {
+    if (!menu) return false;
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == item; });
+    if (found == actions.end() || !(*found)->isEnabled()) {
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
+    return QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 5000);
 }
 
 void WindowTest::initTestCase() {
@@ -567,6 +613,32 @@ void WindowTest::outsideAddressGoesToTheBrowser() {
     QVERIFY(w.webPage()->acceptNavigationRequest(QUrl("http://www.example.org/page.htm"),
                                                 QWebEnginePage::NavigationTypeLinkClicked, true));
     QCOMPARE(w.store().CurrentPage(), std::string("2.htm"));
+}
+
+void WindowTest::backAndForwardStepThroughTheHistory() {
+    TForm_Main& w = *window_;
+    QWebEngineHistory& history = *w.webPage()->history();
+    for (const char* name : {"2.htm", "1.htm", "2.htm"}) QVERIFY(NavigateAfresh(name));
+    const int count = history.count();
+    const int last = history.currentItemIndex();
+
+    // Every step extracts its page anew, since the working folder holds the current page
+    // alone, and moves along the history without adding to it. The middle entry has the
+    // same page on both sides.
+    struct Step {
+        const char* item;
+        const char* page;
+        int entry;  // from the last
+    };
+    for (const Step& step : {Step{"Back", "1.htm", -1}, Step{"Back", "2.htm", -2}, Step{"Forward", "1.htm", -1},
+                             Step{"Forward", "2.htm", 0}}) {
+        QVERIFY2(Choose(MenuAt(), step.item), step.item);
+        QVERIFY(WaitShown(step.page));
+        QCOMPARE(w.store().CurrentPage(), std::string(step.page));
+        QVERIFY(fs::exists(folder_->WorkingFolder() / step.page));
+        QCOMPARE(history.currentItemIndex(), last + step.entry);
+        QCOMPARE(history.count(), count);
+    }
 }
 
 void WindowTest::searchFormFindsKeyword() {
