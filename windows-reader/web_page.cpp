@@ -1,6 +1,8 @@
 #include "web_page.h"
 
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
 #include <utility>
 
 #include "navigation_rules.h"
@@ -15,6 +17,10 @@ WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(p
         const QUrl url = request.requestedUrl();
         QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
     });
+    // The reader writes nothing outside its working folder: a download of the profile, which
+    // serves this page alone, is cancelled as it arrives.
+    connect(profile, &QWebEngineProfile::downloadRequested, this,
+            [](QWebEngineDownloadRequest* download) { download->cancel(); });
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
@@ -26,6 +32,13 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         if (entry.url() == url) cancelledStep_ = entry;
     }
     return goesOn;
+}
+
+void WebPage::triggerAction(WebAction action, bool checked) {
+    // Saving the page makes the engine's save folder (the home's Downloads, whatever the
+    // profile's download path) before its download arrives to be cancelled.
+    if (action == SavePage) return;
+    QWebEnginePage::triggerAction(action, checked);
 }
 
 void WebPage::Show(const QUrl& url) {

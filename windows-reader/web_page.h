@@ -3,7 +3,7 @@
 // number of FORM elements of the document shown is kept at hand for that hook, and the
 // search fields of the document are read on request. A step back or forward that the hook
 // cancels, to extract the page anew, is taken again when that page is shown, so that the
-// history stays as it was.
+// history stays as it was. Nothing is downloaded or saved.
 
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -39,6 +39,7 @@ public:
 
     // Public so that tests can drive the hook as the browser does.
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void triggerAction(WebAction action, bool checked = false) override;
 
 signals:
     // The forms of a newly loaded document have been counted.

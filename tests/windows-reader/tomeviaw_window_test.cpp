@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
@@ -86,6 +87,8 @@ private slots:
     void outsideAddressGoesToTheBrowser();
 
     void backAndForwardStepThroughTheHistory();
+    void downloadsWriteNothing_data();
+    void downloadsWriteNothing();
 
     void searchFormFindsKeyword();
     void resultFormSearchesAgainAndLinksLead();
@@ -113,6 +116,10 @@ private:
     void Submit(const QString& keyword, int form = 0);
     // Sends the store to the page and waits for this load of it, also when it is shown already.
     bool NavigateAfresh(const std::string& name);
+    // The same, unless the browser shows the page's file already.
+    bool Showing(const std::string& name) {
+        return (window_->webPage()->url() == FileUrl(name) && counted_ == FileUrl(name)) || NavigateAfresh(name);
+    }
     // The browser's own menu, opened by a right click near the left of the element that the
     // selector names, or in the page's empty corner; null when none comes.
     QMenu* MenuAt(const QString& selector = QString());
@@ -212,6 +219,12 @@ bool WindowTest::Choose(QMenu* menu, const QString& item) {
 void WindowTest::initTestCase() {
     folder_ = std::make_unique<ProgramFolder>();
     folder_->Write(ReaderDatabase());
+    // A home of the test's own, before the browser engine starts: the engine takes the
+    // folder it saves pages in from the home once, and makes it when it saves.
+    const fs::path home = folder_->Root() / "home";
+    fs::create_directory(home);
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    qunsetenv("XDG_CONFIG_HOME");
     TForm_Main::Environment environment;
     environment.programPath = folder_->ProgramPath();
     environment.errorBox = [this](const QString& message) { errorBoxes_ << message; };
@@ -639,6 +652,57 @@ void WindowTest::backAndForwardStepThroughTheHistory() {
         QCOMPARE(history.currentItemIndex(), last + step.entry);
         QCOMPARE(history.count(), count);
     }
+}
+
+void WindowTest::downloadsWriteNothing_data() {
+    QTest::addColumn<bool>("savePage");   // the page is asked first to save itself
+    QTest::addColumn<QString>("script");  // run in the page
+    QTest::addColumn<QString>("arrives"); // the file of the one download that arrives
+
+    const QString linkDownload = "var a = document.createElement('a'); a.href = '1.jpg'; a.download = 'kept.jpg';"
+                                 "document.body.appendChild(a); a.click(); 0;";
+    QTest::newRow("link to save") << false << linkDownload << "1.jpg";
+    QTest::newRow("file the browser does not show") << false << "location.href = 'data.bin'; 0;" << "data.bin";
+    // Saving the page comes to nothing: the link's download, asked after it, is the one that arrives.
+    QTest::newRow("save page") << true << linkDownload << "1.jpg";
+}
+
+void WindowTest::downloadsWriteNothing() {
+    QFETCH(bool, savePage);
+    QFETCH(QString, script);
+    QFETCH(QString, arrives);
+
+    TForm_Main& w = *window_;
+    QVERIFY(Showing("1.htm"));
+    std::ofstream(folder_->WorkingFolder() / "data.bin", std::ios::binary) << std::string(4096, '\0');
+    const auto removeData = qScopeGuard([&] { fs::remove(folder_->WorkingFolder() / "data.bin"); });
+    // The engine's download folder, in the test's home, and the folders the reader writes in.
+    const fs::path downloads = w.webProfile()->downloadPath().toStdString();
+    QCOMPARE(downloads, folder_->Root() / "home" / "Downloads");
+    const auto listing = [&] {
+        std::vector<std::pair<fs::path, std::uintmax_t>> files;
+        for (const fs::path& folder : {folder_->ProgramDir(), folder_->Cwd()})
+            for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+                files.emplace_back(e.path(), e.is_regular_file() ? e.file_size() : 0);
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = listing();
+
+    QList<QPointer<QWebEngineDownloadRequest>> requests;
+    const QMetaObject::Connection watch = connect(w.webProfile(), &QWebEngineProfile::downloadRequested, this,
+                                                  [&](QWebEngineDownloadRequest* d) { requests << d; });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    if (savePage) w.webPage()->triggerAction(QWebEnginePage::SavePage);
+    Js(script);
+    QVERIFY(QTest::qWaitFor([&] { return !requests.isEmpty(); }, 15000));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0]->url().fileName(), arrives);
+    // It ends at once, cancelled: the engine lets go of the request, or keeps it saying so.
+    QTRY_VERIFY(!requests[0] || requests[0]->isFinished());
+    QVERIFY(!requests[0] || requests[0]->state() == QWebEngineDownloadRequest::DownloadCancelled);
+    QVERIFY(!fs::exists(downloads));
+    QVERIFY(listing() == before);
 }
 
 void WindowTest::searchFormFindsKeyword() {
