@@ -12,7 +12,8 @@ namespace folivane::windows_reader {
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
     // A cancelled navigation may also end in loadFinished; counting again is harmless.
     connect(this, &QWebEnginePage::loadFinished, this, [this] { CountForms(); });
-    // Links that ask for a new window open in this one, through the hook like any other.
+    // Links that ask for a new window, and the page's source, open in this one, through the
+    // hook like any other.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         const QUrl url = request.requestedUrl();
         QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);

@@ -1,11 +1,14 @@
 // TomeviaW's window with the browser running headless: the frame and title bar, the
-// maximize flag, the page buttons, the navigation hook and the search through the form.
+// maximize flag, the page buttons, the navigation hook, the browser's own menu and the
+// search through the form.
 // One window on the reader database serves the test functions, in order.
 
 #include <QtTest>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QMimeData>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -86,7 +89,14 @@ private slots:
     void lastPageLoadsWithoutExtraction();
     void outsideAddressGoesToTheBrowser();
 
+    void browserMenu_data();
+    void browserMenu();
     void backAndForwardStepThroughTheHistory();
+    void reloadShowsThePageFileAsItIs();
+    void viewPageSourceShowsThePageFile();
+    void copyItems_data();
+    void copyItems();
+    void searchFieldEditingItems();
     void downloadsWriteNothing_data();
     void downloadsWriteNothing();
 
@@ -120,11 +130,13 @@ private:
     bool Showing(const std::string& name) {
         return (window_->webPage()->url() == FileUrl(name) && counted_ == FileUrl(name)) || NavigateAfresh(name);
     }
+    bool ShowSearchPage();
     // The browser's own menu, opened by a right click near the left of the element that the
     // selector names, or in the page's empty corner; null when none comes.
     QMenu* MenuAt(const QString& selector = QString());
     // Clicks the menu's enabled item; false when the menu does not offer it so.
     static bool Choose(QMenu* menu, const QString& item);
+    void SelectContentsOf(const QString& selector);
 
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<ShowingWindow> window_;
@@ -187,6 +199,12 @@ bool WindowTest::NavigateAfresh(const std::string& name) {
     return WaitShown(name);
 }
 
+bool WindowTest::ShowSearchPage() {
+    counted_ = QUrl();
+    QTest::mouseClick(window_->Button_Search, Qt::LeftButton);
+    return WaitShown("search.html");
+}
+
 QMenu* WindowTest::MenuAt(const QString& selector) {
     if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000)) return nullptr;
     QWidget* surface = window_->Web->focusProxy();
@@ -214,6 +232,12 @@ bool WindowTest::Choose(QMenu* menu, const QString& item) {
     }
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
     return QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 5000);
+}
+
+void WindowTest::SelectContentsOf(const QString& selector) {
+    Js(QString("var r = document.createRange(); r.selectNodeContents(document.querySelector('%1'));"
+               "getSelection().removeAllRanges(); getSelection().addRange(r); 0;")
+           .arg(selector));
 }
 
 void WindowTest::initTestCase() {
@@ -628,6 +652,39 @@ void WindowTest::outsideAddressGoesToTheBrowser() {
     QCOMPARE(w.store().CurrentPage(), std::string("2.htm"));
 }
 
+void WindowTest::browserMenu_data() {
+    QTest::addColumn<QString>("shown");     // a page of the store, or the search page
+    QTest::addColumn<QString>("target");    // what is clicked; the empty corner when empty
+    QTest::addColumn<bool>("selected");     // the target's text selected before the click
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList history{"Back", "Forward", "Reload"};
+    // Saving, opening in a new tab or window and inspecting are never offered.
+    QTest::newRow("page") << "1.htm" << "" << false << history + QStringList{"View page source"};
+    QTest::newRow("link") << "1.htm" << "a[href=\"2.htm\"]" << false << history + QStringList{"Copy link address"};
+    QTest::newRow("image") << "1.htm" << "img" << false << history + QStringList{"Copy image", "Copy image address"};
+    QTest::newRow("selected text") << "1.htm" << "h1" << true << QStringList{"Copy"};
+    QTest::newRow("search field") << "search.html" << "input[name=search_keyword]" << false
+                                  << QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Paste and match style", "Select all"};
+}
+
+void WindowTest::browserMenu() {
+    QFETCH(QString, shown);
+    QFETCH(QString, target);
+    QFETCH(bool, selected);
+    QFETCH(QStringList, items);
+
+    QVERIFY(shown == "search.html" ? ShowSearchPage() : Showing(shown.toStdString()));
+    if (selected) SelectContentsOf(target);
+    QMenu* menu = MenuAt(target);
+    QVERIFY(menu);
+    const auto close = qScopeGuard([&] { menu->close(); });
+    QStringList offered;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator()) offered << a->text();
+    QCOMPARE(offered, items);
+}
+
 void WindowTest::backAndForwardStepThroughTheHistory() {
     TForm_Main& w = *window_;
     QWebEngineHistory& history = *w.webPage()->history();
@@ -652,6 +709,105 @@ void WindowTest::backAndForwardStepThroughTheHistory() {
         QCOMPARE(history.currentItemIndex(), last + step.entry);
         QCOMPARE(history.count(), count);
     }
+}
+
+void WindowTest::reloadShowsThePageFileAsItIs() {
+    TForm_Main& w = *window_;
+    QVERIFY(Showing("1.htm"));
+    const int count = w.webPage()->history()->count();
+    // Mark the file: the reload shows it as it is, with no new extraction.
+    {
+        std::ofstream(folder_->WorkingFolder() / "1.htm", std::ios::binary | std::ios::trunc)
+            << "<html><body>reloaded</body></html>";
+    }
+    QVERIFY(Choose(MenuAt(), "Reload"));
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.body ? document.body.innerText : ''").toString() == "reloaded"; }, 15000));
+    QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
+    QCOMPARE(w.webPage()->history()->count(), count);
+}
+
+void WindowTest::viewPageSourceShowsThePageFile() {
+    TForm_Main& w = *window_;
+    QVERIFY(NavigateAfresh("1.htm"));
+    const int count = w.webPage()->history()->count();
+    window_->shown.clear();
+    QVERIFY(Choose(MenuAt(), "View page source"));
+    // The engine loads "view-source:" before the page's address; the hook is handed the
+    // page's own file, the current page, and lets it through.
+    QTRY_COMPARE_WITH_TIMEOUT(w.webPage()->url().toString(), "view-source:" + FileUrl("1.htm").toString(), 15000);
+    QVERIFY(QTest::qWaitFor([&] { return Js("document.body ? document.body.innerText : ''").toString().contains(
+                                          "<h1>Apple</h1><p><img src=\"1.jpg\"> A fruit."); }, 15000));
+    QVERIFY(window_->shown.empty());
+    QCOMPARE(w.store().CurrentPage(), std::string("1.htm"));
+    // The source takes the page's place in the history.
+    QCOMPARE(w.webPage()->history()->count(), count);
+}
+
+void WindowTest::copyItems_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");   // on the clipboard, when no image
+    QTest::addColumn<QSize>("image");    // on the clipboard, when valid
+
+    QTest::newRow("link address") << "a[href=\"2.htm\"]" << false << "Copy link address" << FileUrl("2.htm").toString() << QSize();
+    QTest::newRow("image") << "img" << false << "Copy image" << "" << QSize(24, 16);
+    QTest::newRow("image address") << "img" << false << "Copy image address" << FileUrl("1.jpg").toString() << QSize();
+    QTest::newRow("selected text") << "h1" << true << "Copy" << "Apple" << QSize();
+}
+
+void WindowTest::copyItems() {
+    QFETCH(QString, target);
+    QFETCH(bool, selected);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QSize, image);
+
+    QVERIFY(Showing("1.htm"));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText("before");
+    if (selected) SelectContentsOf(target);
+    QVERIFY(Choose(MenuAt(target), item));
+    if (image.isValid())
+        QTRY_COMPARE(clipboard.image().size(), image);
+    else
+        QTRY_COMPARE(clipboard.text(), text);
+}
+
+void WindowTest::searchFieldEditingItems() {
+    QVERIFY(ShowSearchPage());
+    const QString field = "input[name=search_keyword]";
+    const auto value = [&] { return Js("document.forms[0].search_keyword.value").toString(); };
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    Js("var f = document.forms[0].search_keyword; f.value = ''; f.focus(); 0;");
+    QTest::keyClicks(window_->Web->focusProxy(), "pear");
+    QTRY_COMPARE(value(), QString("pear"));
+
+    QVERIFY(Choose(MenuAt(field), "Undo"));
+    QTRY_COMPARE(value(), QString());
+    QVERIFY(Choose(MenuAt(field), "Redo"));
+    QTRY_COMPARE(value(), QString("pear"));
+    QVERIFY(Choose(MenuAt(field), "Select all"));
+    QTRY_COMPARE(Js("var f = document.forms[0].search_keyword; f.selectionStart + '-' + f.selectionEnd").toString(), QString("0-4"));
+    clipboard.setText("before");
+    QVERIFY(Choose(MenuAt(field), "Copy"));
+    QTRY_COMPARE(clipboard.text(), QString("pear"));
+    QCOMPARE(value(), QString("pear"));
+    clipboard.setText("before");
+    QVERIFY(Choose(MenuAt(field), "Cut"));
+    QTRY_COMPARE(clipboard.text(), QString("pear"));
+    QCOMPARE(value(), QString());
+
+    clipboard.setText("fig");
+    QVERIFY(Choose(MenuAt(field), "Paste"));
+    QTRY_COMPARE(value(), QString("fig"));
+    auto* styled = new QMimeData;
+    styled->setHtml("<b>kiwi</b>");
+    styled->setText("kiwi");
+    clipboard.setMimeData(styled);
+    QVERIFY(Choose(MenuAt(field), "Select all"));
+    QVERIFY(Choose(MenuAt(field), "Paste and match style"));
+    QTRY_COMPARE(value(), QString("kiwi"));
 }
 
 void WindowTest::downloadsWriteNothing_data() {
