@@ -113,8 +113,10 @@ private slots:
     void scriptsStillRunningWhenTheWindowGoesAnswerNothing();
 
 private:
+    // The working folder's file of that name, as the store joins them: a name that begins
+    // with "/" stays inside the folder.
     QUrl FileUrl(const std::string& name) const {
-        return QUrl::fromLocalFile(QString::fromStdString((folder_->WorkingFolder() / name).string()));
+        return QUrl::fromLocalFile(QString::fromStdString(folder_->WorkingFolder().string() + "/" + name));
     }
     // Waits until the browser has loaded the working folder's file and counted its forms.
     bool WaitShown(const std::string& name);
@@ -591,8 +593,7 @@ void WindowTest::hook() {
     // working folder's file of that name: that load is let through.
     const std::string name = after.toStdString();
     QCOMPARE(fs::exists(folder_->WorkingFolder() / std::string(store::ExtractFileName(name))), !after.contains('/'));
-    const QUrl shown = QUrl::fromLocalFile(QString::fromStdString(w.store().WorkingFolder()) + after);
-    QVERIFY(QTest::qWaitFor([&] { return counted_ == shown && w.webPage()->url() == shown; }, 15000));
+    QVERIFY(WaitShown(name));
     QCOMPARE(QString::fromStdString(w.store().CurrentPage()), after);
 }
 
