@@ -118,7 +118,12 @@ private:
     QUrl FileUrl(const std::string& name) const {
         return QUrl::fromLocalFile(QString::fromStdString(folder_->WorkingFolder().string() + "/" + name));
     }
-    // Waits until the browser has loaded the working folder's file and counted its forms.
+    // The browser has loaded the working folder's file and counted its forms.
+    bool IsShown(const std::string& name) const {
+        const QUrl url = FileUrl(name);
+        return counted_ == url && window_->webPage()->url() == url;
+    }
+    // Waits until it is so.
     bool WaitShown(const std::string& name);
     // Puts the window back to the normal state at 600 x 400, its flag with it; false when it
     // does not get there.
@@ -129,9 +134,7 @@ private:
     // Sends the store to the page and waits for this load of it, also when it is shown already.
     bool NavigateAfresh(const std::string& name);
     // The same, unless the browser shows the page's file already.
-    bool Showing(const std::string& name) {
-        return (window_->webPage()->url() == FileUrl(name) && counted_ == FileUrl(name)) || NavigateAfresh(name);
-    }
+    bool Showing(const std::string& name) { return IsShown(name) || NavigateAfresh(name); }
     bool ShowSearchPage();
     // The browser's own menu, opened by a right click near the left of the element that the
     // selector names, or in the page's empty corner; null when none comes.
@@ -148,8 +151,7 @@ private:
 };
 
 bool WindowTest::WaitShown(const std::string& name) {
-    const QUrl url = FileUrl(name);
-    return QTest::qWaitFor([&] { return counted_ == url && window_->webPage()->url() == url; }, 15000);
+    return QTest::qWaitFor([&] { return IsShown(name); }, 15000);
 }
 
 bool WindowTest::ShowNormalWindow() {
